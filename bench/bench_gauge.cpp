@@ -1,0 +1,68 @@
+// Cost of one GGM_SETPOS (which repaints synchronously) against the
+// platform's progress bar (PBM_SETPOS followed by UpdateWindow) at the same
+// size, measured side by side in one run.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+
+#include "vomex32.h"
+
+namespace {
+
+double Seconds()
+{
+    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+template <typename Step>
+double PerCall(int iterations, Step step)
+{
+    for (int i = 0; i < iterations / 10; ++i)  // warm up
+        step(i);
+    const double start = Seconds();
+    for (int i = 0; i < iterations; ++i)
+        step(i);
+    return (Seconds() - start) / iterations;
+}
+
+}  // namespace
+
+int main()
+{
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&icc);
+    HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 640, 200,
+                                  nullptr, nullptr, nullptr, nullptr);
+    const int W = 300, H = 40;
+    HWND gauge = CreateWindowExA(0, VOMEX_CLASS_GAUGE, "", WS_CHILD | WS_VISIBLE | GGS_PERCENT,
+                                 10, 10, W, H, parent, nullptr, nullptr, nullptr);
+    HWND progress = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 100, W, H,
+                                    parent, nullptr, nullptr, nullptr);
+    if (!gauge || !progress) {
+        std::puts("could not create the controls");
+        return 1;
+    }
+    SendMessageA(progress, PBM_SETRANGE32, 0, 100);
+    UpdateWindow(parent);
+
+    const int n = 4000;
+    double best[2] = {1e9, 1e9};
+    for (int round = 0; round < 5; ++round) {
+        const double g = PerCall(n, [&](int i) { SendMessageA(gauge, GGM_SETPOS, i % 101, 0); });
+        const double p = PerCall(n, [&](int i) {
+            SendMessageA(progress, PBM_SETPOS, i % 101, 0);
+            UpdateWindow(progress);
+        });
+        best[0] = g < best[0] ? g : best[0];
+        best[1] = p < best[1] ? p : best[1];
+    }
+    std::printf("GGM_SETPOS (GAUGE %dx%d):                        %8.2f us\n", W, H, best[0] * 1e6);
+    std::printf("PBM_SETPOS + UpdateWindow (msctls_progress32):  %8.2f us\n", best[1] * 1e6);
+    std::printf("ratio GAUGE / progress bar: %.2f\n", best[0] / best[1]);
+    DestroyWindow(parent);
+    return 0;
+}

@@ -1,0 +1,74 @@
+#!/bin/sh
+# Test bed for the Wine tests: a virtual X server, a throw-away Wine prefix
+# and one persistent Wine server with a keep-alive program.
+#   testbed.sh prefix <dir>                   create the Wine prefix if missing
+#   testbed.sh start  <dir> <keepalive.exe>   start X server, wineserver, keep-alive
+#   testbed.sh stop   <dir>                   stop them again
+set -u
+cmd=$1; dir=$2
+export WINEPREFIX="$dir/prefix" WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+mkdir -p "$dir"
+
+make_prefix() {
+  # Several wine processes may arrive at once: one of them builds the prefix.
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/.vomex-ready" ]; then
+      rm -rf "$WINEPREFIX"
+      wineboot -i >"$dir/wineboot.log" 2>&1 </dev/null
+      # Without a window manager, hiding a captioned window otherwise waits 2 s.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+      # A crashing test must fail, not hang in the crash dialog.
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
+      # Debian's Wine does not find the fonts-wine files by itself.
+      fonts="$WINEPREFIX/drive_c/windows/Fonts"
+      mkdir -p "$fonts"
+      for f in /usr/share/wine/fonts/*; do
+        [ -e "$f" ] && ln -sf "$f" "$fonts/"
+      done
+      touch "$WINEPREFIX/.vomex-ready"
+    fi
+  ) 9>"$dir/prefix.lock"
+}
+
+case "$cmd" in
+prefix)
+  make_prefix
+  ;;
+start)
+  keepalive=$3
+  "$0" stop "$dir" >/dev/null 2>&1
+  rm -f "$dir/display"
+  # Xvfb tells its display number on fd 3; 24 bits so colours read back unchanged.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display.tmp" \
+       >"$dir/xvfb.log" 2>&1 </dev/null &
+  echo $! >"$dir/xvfb.pid"
+  i=0
+  while [ ! -s "$dir/display.tmp" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done
+  if [ ! -s "$dir/display.tmp" ]; then echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; fi
+  echo ":$(cat "$dir/display.tmp")" >"$dir/display"
+  export DISPLAY="$(cat "$dir/display")"
+  make_prefix
+  # A daemon that keeps a test run's output pipe open would keep ctest waiting.
+  wineserver -p >/dev/null 2>&1 </dev/null
+  # The keep-alive's output goes to files: an inherited pipe would keep ctest waiting.
+  setsid wine "$keepalive" >"$dir/keepalive.out" 2>"$dir/keepalive.err" </dev/null &
+  i=0
+  while ! grep -q ready "$dir/keepalive.out" 2>/dev/null && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done
+  grep -q ready "$dir/keepalive.out" || { echo "Wine did not start" >&2; cat "$dir/keepalive.err" >&2; exit 1; }
+  echo "test bed ready on $DISPLAY"
+  ;;
+stop)
+  [ -d "$WINEPREFIX" ] && wineserver -k >/dev/null 2>&1
+  if [ -s "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null
+    rm -f "$dir/xvfb.pid"
+  fi
+  rm -f "$dir/display" "$dir/display.tmp"
+  exit 0
+  ;;
+*)
+  echo "usage: $0 prefix|start|stop <dir> [keepalive.exe]" >&2; exit 2
+  ;;
+esac

@@ -1,0 +1,13 @@
+#ifndef VOMEX_EXAMPLES_GALLERY_H
+#define VOMEX_EXAMPLES_GALLERY_H
+
+#define IDD_GALLERY      100
+#define IDC_GAUGE_COPY   201
+#define IDC_GAUGE_SCALE  202
+#define IDC_GAUGE_SAVE   203
+#define IDC_GAUGE_ALL    204
+#define IDC_GAUGE_OVER   205
+#define IDC_GAUGE_BACK   206
+#define IDT_ANIMATE      1
+
+#endif

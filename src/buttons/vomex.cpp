@@ -1,0 +1,8 @@
+// The graphic push button. Registered already; until its window procedure is
+// written the class behaves like a plain window.
+#include "core/library.h"
+
+LRESULT CALLBACK VomexWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -1,0 +1,74 @@
+// Library-wide state and the internal interface between the library's parts.
+#ifndef VOMEX_CORE_LIBRARY_H
+#define VOMEX_CORE_LIBRARY_H
+
+#include <windows.h>
+#include "vomex32.h"
+
+// Shared objects and metrics, created at start-up. Controls select them and
+// never delete them.
+extern HINSTANCE LibraryInstance;
+extern LONG      InitCount;
+extern HFONT     ControlFont;
+extern HPEN      DarkGrayPen;
+extern HPEN      LightGrayPen;
+extern HFONT     StatusFont;
+extern int       BorderWidth;
+extern int       BorderHeight;
+extern int       StatusFieldHeight;
+extern int       StatusBarHeight;
+extern int       StatusCharWidth;
+extern ATOM      PageSwitcherAtom;
+
+// Registered message numbers; 0 while not registered.
+extern UINT BwmGetFieldName;
+extern UINT BwmFocusNotify;
+extern UINT BwmPaintDc;
+
+// True when msg is the registered message id (and that id exists).
+inline bool IsRegisteredMessage(UINT msg, UINT id) { return id != 0 && msg == id; }
+
+void CreateSharedObjects();
+void ReleaseSharedObjects();
+
+// Window procedures of the nine classes.
+LRESULT CALLBACK VomexWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK VocheckWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK GaugeWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK PageSwitcherWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StatusBarWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StatusFieldWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK DialogWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK GTextWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK DateWndProc(HWND, UINT, WPARAM, LPARAM);
+
+// Holiday list, read from WIN.INI at load.
+int LoadHolidays();
+
+// Selects a GDI object into a device context for the length of a scope.
+class SelectGuard {
+public:
+    SelectGuard(HDC dc, HGDIOBJ obj) : dc_(dc), old_(obj ? SelectObject(dc, obj) : nullptr) {}
+    ~SelectGuard() { if (old_) SelectObject(dc_, old_); }
+    SelectGuard(const SelectGuard&) = delete;
+    SelectGuard& operator=(const SelectGuard&) = delete;
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// Owns a GDI object made for one drawing and deletes it at scope end.
+template <typename H>
+class GdiObject {
+public:
+    explicit GdiObject(H h) : h_(h) {}
+    ~GdiObject() { if (h_) DeleteObject(h_); }
+    GdiObject(const GdiObject&) = delete;
+    GdiObject& operator=(const GdiObject&) = delete;
+    H get() const { return h_; }
+    operator H() const { return h_; }
+private:
+    H h_;
+};
+
+#endif

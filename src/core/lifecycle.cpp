@@ -1,0 +1,192 @@
+// Start-up and shut-down of the library: shared GDI objects, metrics, the
+// nine window classes and the three registered messages.
+#include "core/library.h"
+#include "core/fontsetting.h"
+
+HINSTANCE LibraryInstance;
+LONG      InitCount;
+HFONT     ControlFont;
+HPEN      DarkGrayPen;
+HPEN      LightGrayPen;
+HFONT     StatusFont;
+int       BorderWidth;
+int       BorderHeight;
+int       StatusFieldHeight;
+int       StatusBarHeight;
+int       StatusCharWidth;
+ATOM      PageSwitcherAtom;
+
+UINT BwmGetFieldName;
+UINT BwmFocusNotify;
+UINT BwmPaintDc;
+
+namespace {
+
+constexpr UINT kButtonStyle = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;  // 0x400B
+constexpr UINT kPlainStyle  = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;               // 0x4003
+static_assert(kButtonStyle == 0x400B && kPlainStyle == 0x4003, "class styles");
+
+enum class Background { None, LightGray, Window, ButtonFace };
+
+struct ClassEntry {
+    const char* name;
+    WNDPROC     proc;
+    UINT        style;
+    int         extraBytes;
+    Background  background;
+};
+
+HBRUSH ClassBrush(Background b)
+{
+    switch (b) {
+    case Background::LightGray:  return static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    case Background::Window:     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+    case Background::ButtonFace: return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    case Background::None:       break;
+    }
+    return nullptr;
+}
+
+ATOM RegisterLibraryClass(const ClassEntry& e)
+{
+    WNDCLASSA wc{};
+    wc.style         = e.style;
+    wc.lpfnWndProc   = e.proc;
+    wc.cbWndExtra    = e.extraBytes;
+    wc.hInstance     = LibraryInstance;
+    wc.hCursor       = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = ClassBrush(e.background);
+    wc.lpszClassName = e.name;
+    return RegisterClassA(&wc);
+}
+
+// In registration order; the page switcher, the dialog class and the status
+// pair have extra steps around their registration.
+const ClassEntry kVomex   {VOMEX_CLASS_BUTTON,      VomexWndProc,        kButtonStyle, 12, Background::LightGray};
+const ClassEntry kGauge   {VOMEX_CLASS_GAUGE,       GaugeWndProc,        kPlainStyle,  12, Background::Window};
+const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GTextWndProc,        kPlainStyle,   8, Background::None};
+const ClassEntry kVocheck {VOMEX_CLASS_CHECK,       VocheckWndProc,      kButtonStyle, 12, Background::LightGray};
+const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       PageSwitcherWndProc, kPlainStyle,  16, Background::None};
+const ClassEntry kGshed   {VOMEX_CLASS_DATE,        DateWndProc,         kButtonStyle,  8, Background::LightGray};
+const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      DialogWndProc,       kPlainStyle,  DLGWINDOWEXTRA + 12, Background::None};
+const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   StatusBarWndProc,    kPlainStyle,   0, Background::ButtonFace};
+const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, StatusFieldWndProc,  kPlainStyle,  12, Background::ButtonFace};
+
+HFONT CreateControlFont()
+{
+    char value[kFontSettingBuffer];
+    GetProfileStringA("Pelzo", "Vomexfont", "Modern,8,500", value, sizeof value);
+    const FontSetting s = ParseFontSetting(value);
+
+    int dpi = 96;
+    if (HDC dc = CreateCompatibleDC(nullptr)) {
+        dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        DeleteDC(dc);
+    }
+    return CreateFontA(MulDiv(s.points, dpi, 72), 0, 0, 0, s.weight, FALSE, FALSE, FALSE,
+                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, s.face);
+}
+
+void MeasureStatusFont()
+{
+    BorderWidth  = GetSystemMetrics(SM_CXBORDER);
+    BorderHeight = GetSystemMetrics(SM_CYBORDER);
+    TEXTMETRICA tm{};
+    if (HDC dc = CreateCompatibleDC(nullptr)) {
+        {
+            SelectGuard font(dc, StatusFont);
+            GetTextMetricsA(dc, &tm);
+        }
+        DeleteDC(dc);
+    }
+    StatusFieldHeight = tm.tmHeight + 2 * BorderHeight;
+    StatusBarHeight   = StatusFieldHeight + 6 * BorderHeight;
+    StatusCharWidth   = tm.tmAveCharWidth;
+}
+
+}  // namespace
+
+void CreateSharedObjects()
+{
+    if (ControlFont)
+        return;
+    ControlFont = CreateControlFont();
+    if (!DarkGrayPen)
+        DarkGrayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    if (!LightGrayPen)
+        LightGrayPen = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
+
+    RegisterLibraryClass(kVomex);
+    RegisterLibraryClass(kGauge);
+    RegisterLibraryClass(kGText);
+    RegisterLibraryClass(kVocheck);
+    if (ATOM atom = RegisterLibraryClass(kGseite))
+        PageSwitcherAtom = atom;
+    RegisterLibraryClass(kGshed);
+    if (RegisterLibraryClass(kDialog)) {
+        BwmGetFieldName = RegisterWindowMessageA(BWMSTR_GETFIELDNAME);
+        BwmFocusNotify  = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
+        BwmPaintDc      = RegisterWindowMessageA(BWMSTR_PAINTDC);
+    }
+
+    StatusFont = CreateFontA(16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             VARIABLE_PITCH | FF_SWISS, "Helv");
+    MeasureStatusFont();
+    if (RegisterLibraryClass(kStsb))
+        RegisterLibraryClass(kStsf);
+}
+
+void ReleaseSharedObjects()
+{
+    DeleteObject(ControlFont);
+    ControlFont = nullptr;
+    DeleteObject(DarkGrayPen);
+    DarkGrayPen = nullptr;
+    DeleteObject(LightGrayPen);
+    LightGrayPen = nullptr;
+    // The status font variable keeps its old value; the next start-up overwrites it.
+    DeleteObject(StatusFont);
+}
+
+extern "C" {
+
+BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID)
+{
+    LibraryInstance = module;
+    if (reason == DLL_PROCESS_ATTACH) {
+        LoadHolidays();
+        CreateSharedObjects();
+    } else if (reason == DLL_PROCESS_DETACH) {
+        WEP(1);
+    }
+    return TRUE;
+}
+
+// The C runtime's start-up code calls DllMain with the loader's arguments.
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved)
+{
+    return DllEntryPoint(module, reason, reserved);
+}
+
+int WINAPI WEP(int)
+{
+    if (ControlFont)
+        ReleaseSharedObjects();
+    return 1;
+}
+
+void WINAPI InitVomex(void)
+{
+    if (InitCount++ == 0)
+        CreateSharedObjects();
+}
+
+void WINAPI ExitVomex(void)
+{
+    if (--InitCount == 0)
+        ReleaseSharedObjects();
+}
+
+}  // extern "C"

@@ -1,0 +1,213 @@
+// GAUGE: a progress gauge. A raised slab grows from the left in a sunken
+// trough; caption above, percentage in the bar, tick marks and scale below.
+// All state lives in three window words and the window text.
+#include "core/library.h"
+#include "gauge/gaugelayout.h"
+
+namespace {
+
+constexpr int kRangeWord = GGWL_RANGE;
+constexpr int kPositionWord = GGWL_POSITION;
+constexpr int kFontWord = GGWL_FONT;
+
+HPEN SolidPen(int sysColor) { return CreatePen(PS_SOLID, 1, GetSysColor(sysColor)); }
+
+void Line(HDC dc, int x0, int y0, int x1, int y1, int x2, int y2)
+{
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+    LineTo(dc, x2, y2);
+}
+
+// Two bevel lines inside (L, T, R, B) at inset i.
+void Draw3DLines(HDC dc, const RECT& r, int i, bool raised)
+{
+    GdiObject<HPEN> light(SolidPen(COLOR_WINDOW));
+    GdiObject<HPEN> dark(SolidPen(COLOR_BTNSHADOW));
+    HPEN upperLeft = raised ? light : dark;
+    HPEN lowerRight = raised ? dark : light;
+    const int L = r.left, T = r.top, R = r.right, B = r.bottom;
+
+    HGDIOBJ old = GetCurrentObject(dc, OBJ_PEN);
+    if (upperLeft)
+        SelectObject(dc, upperLeft);
+    Line(dc, L + i + 1, B - i - 2, L + i + 1, T + i + 1, R - i - 2, T + i + 1);
+    Line(dc, L + i + 2, B - i - 3, L + i + 2, T + i + 2, R - i - 3, T + i + 2);
+    if (lowerRight)
+        SelectObject(dc, lowerRight);
+    Line(dc, R - i - 2, T + i + 1, R - i - 2, B - i - 2, L + i + 1, B - i - 2);
+    Line(dc, R - i - 3, T + i + 2, R - i - 3, B - i - 3, L + i + 2, B - i - 3);
+    SelectObject(dc, old);
+}
+
+void DrawBox(HDC dc, const RECT& r, bool raised)
+{
+    {
+        GdiObject<HPEN> pen(SolidPen(COLOR_WINDOWFRAME));
+        GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+        SelectGuard selPen(dc, pen);
+        SelectGuard selBrush(dc, brush);
+        Rectangle(dc, r.left, r.top, r.right, r.bottom);
+    }
+    Draw3DLines(dc, r, raised ? 0 : 2, raised);
+}
+
+RECT ToRect(const GaugeBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; }
+
+void DrawBar(HDC dc, const RECT& bar, int percent)
+{
+    DrawBox(dc, bar, false);
+    if (percent <= 0)
+        return;
+    RECT slab = bar;
+    slab.right = bar.left + 1 + MulDiv(bar.right - bar.left, percent, 100);
+    if (slab.right > bar.right)
+        slab.right = bar.right;
+    DrawBox(dc, slab, true);
+}
+
+void DrawTicks(HDC dc, const GaugeLayout& g)
+{
+    const RECT t = ToRect(g.tickBox);
+    for (int i = 0; i <= g.intervals; ++i) {
+        int x = t.left + MulDiv(i, t.right - t.left, g.intervals);
+        if (x >= t.right)
+            x = t.right - 1;
+        MoveToEx(dc, x, t.top, nullptr);
+        LineTo(dc, x, t.bottom);
+    }
+}
+
+void DrawScale(HDC dc, const GaugeLayout& g, const RECT& client)
+{
+    const int W = client.right - client.left;
+    for (int i = 0; i <= g.intervals; ++i) {
+        char text[16];
+        const int n = wsprintfA(text, "%d", i * g.step);
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text, n, &size);
+        const int x = client.left + g.margin + MulDiv(i, W - 2 * g.margin, g.intervals) - size.cx / 2;
+        RECT r{x, g.scaleBox.top, x + size.cx, g.scaleBox.bottom};
+        DrawTextA(dc, text, n, &r, 0);
+    }
+}
+
+LRESULT OnPaint(HWND window)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    RECT client;
+    GetClientRect(window, &client);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    {
+        SelectGuard font(dc, reinterpret_cast<HGDIOBJ>(GetWindowLongA(window, kFontWord)));
+
+        SIZE x{};
+        GetTextExtentPoint32A(dc, "x", 1, &x);
+        char caption[100];
+        const int captionLength = GetWindowTextA(window, caption, sizeof caption);
+        const unsigned style = static_cast<unsigned>(GetWindowLongA(window, GWL_STYLE));
+        const GaugeLayout g = ComputeGaugeLayout({client.left, client.top, client.right, client.bottom},
+                                                 x.cx, x.cy, style, captionLength > 0);
+        const int percent = MulDiv(GetWindowLongA(window, kPositionWord), 100,
+                                   GetWindowLongA(window, kRangeWord));
+
+        if (g.caption) {
+            RECT r = ToRect(g.captionBox);
+            DrawTextA(dc, caption, captionLength, &r, DT_CENTER | DT_VCENTER);
+        }
+        DrawBar(dc, ToRect(g.bar), percent);
+        if (g.percent) {
+            char text[24];
+            const int n = wsprintfA(text, "%d %%", percent);
+            RECT r = ToRect(g.percentBox);
+            DrawTextA(dc, text, n, &r, DT_CENTER | DT_VCENTER);
+        }
+        if (g.ticks)
+            DrawTicks(dc, g);
+        if (g.scale)
+            DrawScale(dc, g, client);
+    }
+    SetBkMode(dc, oldMode);
+    EndPaint(window, &ps);
+    return 0;
+}
+
+// The parent chooses the background; on anything but plain white the gauge
+// gets a sunken outer frame.
+LRESULT OnEraseBackground(HWND window, HDC dc)
+{
+    HGDIOBJ oldBrush = GetCurrentObject(dc, OBJ_BRUSH);
+    HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    HBRUSH background = white;
+    if (HWND parent = GetParent(window))
+        background = reinterpret_cast<HBRUSH>(
+            SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(window)));
+
+    HBRUSH copy = nullptr;
+    LOGBRUSH lb;
+    if (background && GetObjectA(background, sizeof lb, &lb) == sizeof lb)
+        copy = CreateBrushIndirect(&lb);
+    if (copy) {
+        UnrealizeObject(copy);
+        SelectObject(dc, copy);
+    }
+
+    RECT client;
+    GetClientRect(window, &client);
+    if (background)
+        FillRect(dc, &client, background);
+    if (background != white)
+        Draw3DLines(dc, client, 0, false);
+
+    SelectObject(dc, oldBrush);
+    if (copy)
+        DeleteObject(copy);
+    return 1;
+}
+
+void RepaintNow(HWND window)
+{
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        SetWindowLongA(window, kRangeWord, 100);
+        SetWindowLongA(window, kPositionWord, 0);
+        return 0;
+    case WM_SETTEXT:
+        // Erased: the caption is drawn transparently, and a caption that
+        // comes or goes moves the bar.
+        InvalidateRect(window, nullptr, TRUE);
+        break;
+    case WM_PAINT:
+        return OnPaint(window);
+    case WM_ERASEBKGND:
+        return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+    case WM_SETFONT:
+        SetWindowLongA(window, kFontWord, static_cast<LONG>(wParam));
+        if (lParam)
+            InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    case GGM_SETRANGE:
+    case GGM_SETPOS:
+        // The message number above WM_USER is the index of the word it sets.
+        SetWindowLongA(window, static_cast<int>(message - WM_USER), static_cast<LONG>(wParam));
+        RepaintNow(window);
+        return 0;
+    case GGM_ADDPOS:
+        SetWindowLongA(window, kPositionWord,
+                       static_cast<LONG>(static_cast<DWORD>(GetWindowLongA(window, kPositionWord)) +
+                                         static_cast<DWORD>(wParam)));
+        RepaintNow(window);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

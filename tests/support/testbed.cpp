@@ -1,0 +1,180 @@
+#include "support/testbed.h"
+
+#include <cstdio>
+
+// A program that only names the library's classes references none of its
+// functions, and the linker would drop the import of vomex32.dll.
+extern "C" __attribute__((used)) void (WINAPI* const vomexKeepImported)(void) = InitVomex;
+
+namespace testbed {
+
+namespace {
+const char kParentClass[] = "VomexTestParent";
+
+UINT Registered(const char* name) { return RegisterWindowMessageA(name); }
+}
+
+Parent::Parent(int width, int height)
+{
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kParentClass;
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    hwnd_ = CreateWindowExA(0, kParentClass, "test", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                            0, 0, width, height, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    PumpMessages();
+}
+
+Parent::~Parent()
+{
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+    PumpMessages();
+}
+
+LRESULT CALLBACK Parent::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<Parent*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (self) {
+        static const UINT focus = Registered(BWMSTR_FOCUSNOTIFY);
+        if (message == WM_COMMAND || message == focus || message == WM_CTLCOLORSTATIC)
+            self->received_.push_back({message, wParam, lParam});
+        if (message == WM_CTLCOLORSTATIC && self->answerStatic_)
+            return reinterpret_cast<LRESULT>(self->staticBrush_);
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND CreateChild(HWND parent, const char* className, const char* text, DWORD style,
+                 int x, int y, int width, int height, int id)
+{
+    HWND w = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             GetModuleHandleA(nullptr), nullptr);
+    if (w)
+        UpdateWindow(w);
+    return w;
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+Capture::Capture(HWND window)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    width_ = r.right;
+    height_ = r.bottom;
+    if (width_ <= 0 || height_ <= 0)
+        return;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width_;
+    bi.bmiHeader.biHeight = -height_;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC windowDc = GetDC(window);
+    HDC memDc = CreateCompatibleDC(windowDc);
+    HBITMAP dib = CreateDIBSection(windowDc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memDc, dib);
+    BitBlt(memDc, 0, 0, width_, height_, windowDc, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD* p = static_cast<const DWORD*>(bits);
+    pixels_.assign(p, p + static_cast<size_t>(width_) * height_);
+    SelectObject(memDc, old);
+    DeleteObject(dib);
+    DeleteDC(memDc);
+    ReleaseDC(window, windowDc);
+}
+
+COLORREF Capture::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return CLR_INVALID;
+    const DWORD v = pixels_[static_cast<size_t>(y) * width_ + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+int Capture::Count(int left, int top, int right, int bottom, COLORREF colour) const
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (At(x, y) == colour)
+                ++n;
+    return n;
+}
+
+bool Capture::Save(const char* path) const
+{
+    FILE* f = std::fopen(path, "wb");
+    if (!f)
+        return false;
+    BITMAPFILEHEADER fh{};
+    BITMAPINFOHEADER ih{};
+    ih.biSize = sizeof ih;
+    ih.biWidth = width_;
+    ih.biHeight = -height_;
+    ih.biPlanes = 1;
+    ih.biBitCount = 32;
+    const DWORD bytes = static_cast<DWORD>(pixels_.size() * 4);
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof ih;
+    fh.bfSize = fh.bfOffBits + bytes;
+    std::fwrite(&fh, sizeof fh, 1, f);
+    std::fwrite(&ih, sizeof ih, 1, f);
+    std::fwrite(pixels_.data(), 1, bytes, f);
+    std::fclose(f);
+    return true;
+}
+
+int LiveGdiObjects()
+{
+    if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return static_cast<int>(n);
+    int live = 0;
+    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0)
+            ++live;
+    return live;
+}
+
+SIZE TextExtent(HWND window, HFONT font, const std::string& text)
+{
+    SIZE s{};
+    HDC dc = GetDC(window);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &s);
+    if (old)
+        SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return s;
+}
+
+std::string Hex(COLORREF c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return buf;
+}
+
+}  // namespace testbed
