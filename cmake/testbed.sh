@@ -6,6 +6,7 @@
 #   testbed.sh stop   <dir>                   stop them again
 set -u
 cmd=$1; dir=$2
+here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX="$dir/prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 mkdir -p "$dir"
@@ -21,12 +22,16 @@ make_prefix() {
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
       # A crashing test must fail, not hang in the crash dialog.
       wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
+      # Classic colours, as the controls were drawn for them.
+      wine regedit /S "$(winepath -w "$here/classic-colors.reg" 2>/dev/null)" >/dev/null 2>&1 </dev/null
       # Debian's Wine does not find the fonts-wine files by itself.
       fonts="$WINEPREFIX/drive_c/windows/Fonts"
       mkdir -p "$fonts"
       for f in /usr/share/wine/fonts/*; do
         [ -e "$f" ] && ln -sf "$f" "$fonts/"
       done
+      # Later sessions read the settings above; this one has cached its own.
+      wineserver -k >/dev/null 2>&1
       touch "$WINEPREFIX/.vomex-ready"
     fi
   ) 9>"$dir/prefix.lock"

@@ -1,10 +1,12 @@
-// The gallery: a dialog that shows every control of vomex32 at work.
-//   gallery.exe                       opens the dialog
-//   gallery.exe --screenshot <png>    paints it once with fixed values, saves
-//                                     a screenshot of the dialog and exits
+// The gallery: dialogs that show every control of vomex32 at work.
+//   gallery.exe                      opens the main page; its buttons open the others
+//   gallery.exe --screenshot <png>   shows each page once with fixed values and
+//                                    saves <png> for the main page and
+//                                    <png without .png>-<page>.png for the others
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "vomex32.h"
@@ -13,8 +15,9 @@
 
 namespace {
 
-const char* g_screenshotPath = nullptr;
-const UINT kTakeScreenshot = WM_APP + 1;
+const GalleryPage kPages[] = {
+    {"gauges", IDD_GALLERY, GaugesPageProc},
+};
 
 struct GaugeSetup {
     int id;
@@ -46,7 +49,7 @@ void Animate(HWND dialog)
     }
 }
 
-bool SaveScreenshot(HWND window, const char* path)
+bool SaveScreenshot(HWND window, const std::string& path)
 {
     RECT r;
     GetWindowRect(window, &r);
@@ -75,10 +78,51 @@ bool SaveScreenshot(HWND window, const char* path)
     DeleteObject(dib);
     DeleteDC(mem);
     ReleaseDC(window, windowDc);
-    return png::Write(path, w, h, rgb);
+    return png::Write(path.c_str(), w, h, rgb);
 }
 
-INT_PTR CALLBACK GalleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+void PumpFor(DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    MSG msg;
+    while (static_cast<LONG>(end - GetTickCount()) > 0) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+// Shows every page once and saves its picture.
+int TakeScreenshots(HINSTANCE instance, const std::string& path)
+{
+    std::string stem = path;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
+        stem.resize(stem.size() - 4);
+    int failures = 0;
+    for (size_t i = 0; i < sizeof kPages / sizeof kPages[0]; ++i) {
+        const GalleryPage& page = kPages[i];
+        HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(page.dialog), nullptr,
+                                         page.proc, 1);
+        if (!dialog) {
+            ++failures;
+            continue;
+        }
+        ShowWindow(dialog, SW_SHOW);
+        UpdateWindow(dialog);
+        PumpFor(300);
+        const std::string file = i == 0 ? path : stem + "-" + page.name + ".png";
+        if (!SaveScreenshot(dialog, file))
+            ++failures;
+        DestroyWindow(dialog);
+    }
+    return failures ? 2 : 0;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK GaugesPageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -87,49 +131,45 @@ INT_PTR CALLBACK GalleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             SendMessageA(w, GGM_SETRANGE, static_cast<WPARAM>(g.range), 0);
             SendMessageA(w, GGM_SETPOS, static_cast<WPARAM>(g.position), 0);
         }
-        if (g_screenshotPath)
-            PostMessageA(dialog, kTakeScreenshot, 0, 0);
-        else
+        if (lParam != 1)
             SetTimer(dialog, IDT_ANIMATE, 100, nullptr);
         return TRUE;
     case WM_TIMER:
         Animate(dialog);
         return TRUE;
-    case kTakeScreenshot:
-        UpdateWindow(dialog);
-        EndDialog(dialog, SaveScreenshot(dialog, g_screenshotPath) ? 0 : 2);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (id == IDOK || id == IDCANCEL) {
             KillTimer(dialog, IDT_ANIMATE);
             EndDialog(dialog, 0);
             return TRUE;
         }
+        const int page = id - IDC_OPEN_FIRST + 1;
+        if (page >= 1 && page < static_cast<int>(sizeof kPages / sizeof kPages[0])) {
+            DialogBoxParamA(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)),
+                            MAKEINTRESOURCEA(kPages[page].dialog), dialog, kPages[page].proc, 0);
+            return TRUE;
+        }
         break;
+    }
     }
     return FALSE;
 }
 
-}  // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
-    const char* flag = std::strstr(commandLine, "--screenshot ");
-    static char path[MAX_PATH];
-    if (flag) {
-        lstrcpynA(path, flag + std::strlen("--screenshot "), MAX_PATH);
-        // A quoted path loses its quotes.
-        char* p = path;
-        if (*p == '"') {
-            std::memmove(p, p + 1, std::strlen(p));
-            if (char* q = std::strchr(p, '"'))
-                *q = 0;
-        }
-        g_screenshotPath = path;
-    }
+    // Calling the library at start-up is also what makes the linker keep
+    // vomex32.dll among the program's imports.
     InitVomex();
-    const INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_GALLERY), nullptr,
-                                           GalleryProc, 0);
+    int result = 0;
+    if (const char* flag = std::strstr(commandLine, "--screenshot ")) {
+        std::string path = flag + std::strlen("--screenshot ");
+        if (!path.empty() && path.front() == '"')
+            path = path.substr(1, path.find('"', 1) - 1);
+        result = TakeScreenshots(instance, path);
+    } else {
+        result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_GALLERY), nullptr, GaugesPageProc, 0) < 0;
+    }
     ExitVomex();
-    return result < 0 ? 1 : static_cast<int>(result);
+    return result;
 }

@@ -1,6 +1,10 @@
+// The gallery: one dialog per family of controls. Each page is a dialog
+// template and a dialog procedure; WM_INITDIALOG's lParam is 1 when the page
+// is shown for a screenshot (fixed values, no timers).
 #ifndef VOMEX_EXAMPLES_GALLERY_H
 #define VOMEX_EXAMPLES_GALLERY_H
 
+// Main page: gauges (control ids 200-299).
 #define IDD_GALLERY      100
 #define IDC_GAUGE_COPY   201
 #define IDC_GAUGE_SCALE  202
@@ -8,6 +12,24 @@
 #define IDC_GAUGE_ALL    204
 #define IDC_GAUGE_OVER   205
 #define IDC_GAUGE_BACK   206
+#define IDC_OPEN_FIRST   290  /* buttons that open the other pages: 290, 291, ... */
 #define IDT_ANIMATE      1
+
+// The library's bitmaps, enlarged (control ids 300-399).
+#define IDD_BITMAPS      110
+// Push buttons (control ids 400-499).
+#define IDD_BUTTONS      120
+
+#ifndef RC_INVOKED
+#include <windows.h>
+
+struct GalleryPage {
+    const char* name;  // also the screenshot's file name suffix
+    int dialog;
+    DLGPROC proc;
+};
+
+INT_PTR CALLBACK GaugesPageProc(HWND, UINT, WPARAM, LPARAM);
+#endif
 
 #endif

@@ -57,6 +57,12 @@ constexpr int kLastYear  = 2020;
 
 constexpr bool InYearWindow(int year) { return year >= kFirstYear && year <= kLastYear; }
 
+// Equal records: all four bytes alike.
+constexpr bool SameDate(const DATEREC& a, const DATEREC& b)
+{
+    return a.year == b.year && a.day == b.day && a.month == b.month;
+}
+
 // Every year divisible by 4 is a leap year; there is no century rule.
 constexpr bool IsLeapYear(long long year) { return year % 4 == 0; }
 

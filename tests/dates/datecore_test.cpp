@@ -26,10 +26,7 @@ std::string Show(const DATEREC& d)
     return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
 }
 
-bool Same(const DATEREC& a, const DATEREC& b)
-{
-    return a.year == b.year && a.day == b.day && a.month == b.month;
-}
+bool Same(const DATEREC& a, const DATEREC& b) { return dates::SameDate(a, b); }
 
 // Days of the proleptic Gregorian calendar since 1 January 1970, as an
 // independent reference: from 1901 to 2099 it agrees with the library's
