@@ -33,6 +33,7 @@ double PerCall(int iterations, Step step)
 
 int main()
 {
+    InitVomex();  // also keeps vomex32.dll among the imports
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&icc);
     HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 640, 200,
@@ -64,5 +65,6 @@ int main()
     std::printf("PBM_SETPOS + UpdateWindow (msctls_progress32):  %8.2f us\n", best[1] * 1e6);
     std::printf("ratio GAUGE / progress bar: %.2f\n", best[0] / best[1]);
     DestroyWindow(parent);
+    ExitVomex();
     return 0;
 }

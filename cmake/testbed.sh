@@ -37,17 +37,39 @@ make_prefix() {
   ) 9>"$dir/prefix.lock"
 }
 
+alive() { [ -s "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
+
+# The X server and the keep-alive of an earlier start are still running.
+healthy() { alive "$dir/xvfb.pid" && alive "$dir/keepalive.pid" && [ -s "$dir/display" ]; }
+
+really_stop() {
+  [ -d "$WINEPREFIX" ] && wineserver -k >/dev/null 2>&1
+  if [ -s "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null
+  fi
+  rm -f "$dir/xvfb.pid" "$dir/keepalive.pid" "$dir/display" "$dir/display.tmp" "$dir/users"
+}
+
 case "$cmd" in
 prefix)
   make_prefix
   ;;
 start)
   keepalive=$3
-  "$0" stop "$dir" >/dev/null 2>&1
+  # Test runs of the same build may overlap: they share one test bed, and
+  # the last one to finish stops it.
+  exec 8>"$dir/testbed.lock"
+  flock 8
+  if healthy; then
+    echo $(( $(cat "$dir/users" 2>/dev/null || echo 0) + 1 )) >"$dir/users"
+    echo "test bed ready on $(cat "$dir/display") (shared)"
+    exit 0
+  fi
+  really_stop
   rm -f "$dir/display"
   # Xvfb tells its display number on fd 3; 24 bits so colours read back unchanged.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display.tmp" \
-       >"$dir/xvfb.log" 2>&1 </dev/null &
+       >"$dir/xvfb.log" 2>&1 </dev/null 8>&- &
   echo $! >"$dir/xvfb.pid"
   i=0
   while [ ! -s "$dir/display.tmp" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done
@@ -56,21 +78,25 @@ start)
   export DISPLAY="$(cat "$dir/display")"
   make_prefix
   # A daemon that keeps a test run's output pipe open would keep ctest waiting.
-  wineserver -p >/dev/null 2>&1 </dev/null
+  wineserver -p >/dev/null 2>&1 </dev/null 8>&-
   # The keep-alive's output goes to files: an inherited pipe would keep ctest waiting.
-  setsid wine "$keepalive" >"$dir/keepalive.out" 2>"$dir/keepalive.err" </dev/null &
+  setsid wine "$keepalive" >"$dir/keepalive.out" 2>"$dir/keepalive.err" </dev/null 8>&- &
+  echo $! >"$dir/keepalive.pid"
   i=0
   while ! grep -q ready "$dir/keepalive.out" 2>/dev/null && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done
   grep -q ready "$dir/keepalive.out" || { echo "Wine did not start" >&2; cat "$dir/keepalive.err" >&2; exit 1; }
+  echo 1 >"$dir/users"
   echo "test bed ready on $DISPLAY"
   ;;
 stop)
-  [ -d "$WINEPREFIX" ] && wineserver -k >/dev/null 2>&1
-  if [ -s "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null
-    rm -f "$dir/xvfb.pid"
+  exec 8>"$dir/testbed.lock"
+  flock 8
+  users=$(( $(cat "$dir/users" 2>/dev/null || echo 1) - 1 ))
+  if [ "$users" -gt 0 ] && healthy; then
+    echo "$users" >"$dir/users"
+    exit 0
   fi
-  rm -f "$dir/display" "$dir/display.tmp"
+  really_stop
   exit 0
   ;;
 *)
