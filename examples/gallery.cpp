@@ -17,6 +17,8 @@ namespace {
 
 const GalleryPage kPages[] = {
     {"gauges", IDD_GALLERY, GaugesPageProc},
+    {"bitmaps", IDD_BITMAPS, BitmapsPageProc},
+    {"buttons", IDD_BUTTONS, ButtonsPageProc},
 };
 
 struct GaugeSetup {

@@ -17,8 +17,15 @@
 
 // The library's bitmaps, enlarged (control ids 300-399).
 #define IDD_BITMAPS      110
+#define IDC_BITMAP_SHEET 300
 // Push buttons (control ids 400-499).
 #define IDD_BUTTONS      120
+#define IDC_BUTTONS_PLAIN     401
+#define IDC_BUTTONS_TWOLINES  402
+#define IDC_BUTTONS_CTLFONT   403
+#define IDC_BUTTONS_VIEWER    410
+#define IDC_BUTTONS_ROLL      411
+#define IDC_BUTTONS_LAST      420
 
 #ifndef RC_INVOKED
 #include <windows.h>
@@ -30,6 +37,8 @@ struct GalleryPage {
 };
 
 INT_PTR CALLBACK GaugesPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK BitmapsPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK ButtonsPageProc(HWND, UINT, WPARAM, LPARAM);
 #endif
 
 #endif

@@ -54,7 +54,7 @@ void SendFocusNotify(HWND control, UINT focusMessage);
 // The answer to BWM_GETFIELDNAME: copies at most size - 2 characters of the
 // field (which holds up to capacity characters, not necessarily terminated)
 // into buffer, terminates the copy and sets buffer[size - 1] to 0.
-// size must be at least 1 and buffer not null.
+// Does nothing when size is 0 or buffer is null.
 void CopyFieldName(char* buffer, WPARAM size, const char* field, size_t capacity);
 
 // Locks a moveable local block for the length of a scope.

@@ -1,0 +1,78 @@
+// Cost of one pressed/released repaint cycle (BM_SETSTATE 1, then 0) of a
+// VOMEX button against the platform's push button showing the same bitmap
+// (BS_BITMAP with BM_SETIMAGE) at the same size, side by side in one run.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "vomex32.h"
+
+namespace {
+
+double Seconds()
+{
+    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+template <typename Step>
+double PerCall(int iterations, Step step)
+{
+    for (int i = 0; i < iterations / 10; ++i)  // warm up
+        step();
+    const double start = Seconds();
+    for (int i = 0; i < iterations; ++i)
+        step();
+    return (Seconds() - start) / iterations;
+}
+
+// Both buttons paint at once or on the next update; either way the cycle
+// ends with the button drawn.
+void Cycle(HWND button)
+{
+    SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    UpdateWindow(button);
+    SendMessageA(button, BM_SETSTATE, FALSE, 0);
+    UpdateWindow(button);
+}
+
+}  // namespace
+
+int main()
+{
+    // Calling the library is also what keeps vomex32.dll among the imports.
+    InitVomex();
+    HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200,
+                                  nullptr, nullptr, nullptr, nullptr);
+    const int W = 100, H = 30;
+    // Identifier 1: the library's green tick, 24 x 25.
+    HWND vomex = CreateWindowExA(0, VOMEX_CLASS_BUTTON, "OK", WS_CHILD | WS_VISIBLE, 10, 10, W, H,
+                                 parent, reinterpret_cast<HMENU>(IDOK), nullptr, nullptr);
+    HWND platform = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP,
+                                    10, 100, W, H, parent, reinterpret_cast<HMENU>(IDCANCEL), nullptr, nullptr);
+    HBITMAP tick = LoadBitmapA(GetModuleHandleA("vomex32.dll"), MAKEINTRESOURCEA(1));
+    if (!vomex || !platform || !tick) {
+        std::puts("could not create the buttons");
+        return 1;
+    }
+    SendMessageA(platform, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(tick));
+    UpdateWindow(parent);
+
+    const int n = 2000;
+    double best[2] = {1e9, 1e9};
+    for (int round = 0; round < 5; ++round) {
+        const double v = PerCall(n, [&] { Cycle(vomex); });
+        const double p = PerCall(n, [&] { Cycle(platform); });
+        best[0] = v < best[0] ? v : best[0];
+        best[1] = p < best[1] ? p : best[1];
+    }
+    std::printf("BM_SETSTATE 1 and 0 (VOMEX %dx%d, picture 24x25):   %8.2f us\n", W, H, best[0] * 1e6);
+    std::printf("BM_SETSTATE 1 and 0 (Button BS_BITMAP, same size): %8.2f us\n", best[1] * 1e6);
+    std::printf("ratio VOMEX / Button: %.2f\n", best[0] / best[1]);
+    DestroyWindow(parent);
+    DeleteObject(tick);
+    ExitVomex();
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The graphic push button VOMEX: its per-window record and the drawing
+// routines shared by the window procedure and the painting code.
+#ifndef VOMEX_BUTTONS_VOMEX_H
+#define VOMEX_BUTTONS_VOMEX_H
+
+#include <windows.h>
+#include <cstddef>
+
+// Local block of a VOMEX button (handle in window word 8). Applications may
+// look at it, so its layout is fixed.
+struct ButtonData {
+    HBITMAP picture;   // owned; null when no picture was found
+    HFONT font;        // not owned
+    HPALETTE palette;  // owned; null when the picture has none
+    LONG pictureX;     // layout: left edge of the picture
+    LONG textX;        // layout: left edge of the caption; 0 = not computed yet
+    LONG pictureTop;   // vertical scroll position of the picture
+    DWORD textSize;    // layout: caption height << 16 | width
+    char fieldName[20];  // zero-padded, not terminated when 20 characters long
+};
+
+static_assert(offsetof(ButtonData, picture) == 0, "ButtonData layout");
+static_assert(offsetof(ButtonData, font) == 4, "ButtonData layout");
+static_assert(offsetof(ButtonData, palette) == 8, "ButtonData layout");
+static_assert(offsetof(ButtonData, pictureX) == 12, "ButtonData layout");
+static_assert(offsetof(ButtonData, textX) == 16, "ButtonData layout");
+static_assert(offsetof(ButtonData, pictureTop) == 20, "ButtonData layout");
+static_assert(offsetof(ButtonData, textSize) == 24, "ButtonData layout");
+static_assert(offsetof(ButtonData, fieldName) == 28, "ButtonData layout");
+static_assert(sizeof(ButtonData) == 48, "ButtonData layout");
+
+constexpr size_t kFieldNameSize = sizeof(ButtonData::fieldName);
+
+inline int CaptionWidth(const ButtonData& b) { return static_cast<int>(b.textSize & 0xFFFF); }
+inline int CaptionHeight(const ButtonData& b) { return static_cast<int>(b.textSize >> 16); }
+
+// Draws the whole button into dc and computes the layout on first use.
+// Returns RealizePalette's result when the picture was drawn with its
+// palette, else 0.
+int PaintButton(HWND window, HDC dc);
+
+// Draws the dotted focus mark round the caption, or removes it, by CST_FOCUS.
+void DrawButtonFocus(HWND window);
+
+// Closed outline with the selected pen; corners (x, y) and (x + w, y + h)
+// both drawn.
+void FrameOutline(HDC dc, int x, int y, int w, int h);
+
+#endif

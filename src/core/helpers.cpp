@@ -1,0 +1,150 @@
+// Routines shared by the library's controls.
+#include "core/helpers.h"
+
+#include "core/library.h"
+
+namespace {
+
+// The library's 8 x 8 checkerboard of the disabled look, white top-left.
+constexpr WORD kGrayPattern = 113;
+// Destination AND (pattern OR source).
+constexpr DWORD kRopDPSoa = 0x00A803A9;
+constexpr size_t kMaxCaption = 256;
+
+HINSTANCE ModuleOf(HWND window)
+{
+    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+}
+
+}  // namespace
+
+BOOL ChangeState(HWND window, UINT flags, BOOL set)
+{
+    const UINT old = static_cast<UINT>(GetWindowLongA(window, kStateWord));
+    const UINT now = set ? old | flags : old & ~flags;
+    if (now == old)
+        return FALSE;
+    SetWindowLongA(window, kStateWord, static_cast<LONG>(now));
+    return TRUE;
+}
+
+BOOL HitClient(HWND window, LPARAM lParam)
+{
+    const POINT p{static_cast<LONG>(LOWORD(lParam)), static_cast<LONG>(HIWORD(lParam))};
+    RECT client{};
+    GetClientRect(window, &client);
+    return PtInRect(&client, p);
+}
+
+void DrawDottedFrame(HDC dc, const RECT& rect)
+{
+    // Wide counters: a frame reaching INT_MAX must not overflow.
+    for (long long x = rect.left + 1LL; x <= rect.right; x += 2) {
+        SetPixel(dc, static_cast<int>(x), rect.top, RGB(0, 0, 0));
+        SetPixel(dc, static_cast<int>(x), rect.bottom, RGB(0, 0, 0));
+    }
+    for (long long y = rect.top + 1LL; y <= rect.bottom; y += 2) {
+        SetPixel(dc, rect.left, static_cast<int>(y), RGB(0, 0, 0));
+        SetPixel(dc, rect.right, static_cast<int>(y), RGB(0, 0, 0));
+    }
+}
+
+void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc)
+{
+    {
+        GdiObject<HBRUSH> gray(CreateSolidBrush(RGB(192, 192, 192)));
+        SelectGuard select(dc, gray);
+        PatBlt(dc, x, y, width, height, PATCOPY);
+    }
+    // Where the pattern is white the gray stays; where it is black the gray
+    // is ANDed with the picture. Destroyed in reverse: brush deselected,
+    // brush deleted, then the bitmap.
+    GdiObject<HBITMAP> pattern(LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern)));
+    LOGBRUSH lb{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(pattern.get())};
+    GdiObject<HBRUSH> brush(pattern ? CreateBrushIndirect(&lb) : nullptr);
+    SelectGuard select(dc, brush);
+    BitBlt(dc, x, y, width, height, pictureDc, 0, 0, kRopDPSoa);
+}
+
+LRESULT ControlSetText(HWND window, LPCSTR text)
+{
+    if (!text)
+        return DefWindowProcA(window, WM_SETTEXT, 0, 0);
+    char caption[kMaxCaption + 4];
+    size_t n = 0;
+    for (; n < kMaxCaption && text[n] && text[n] != ','; ++n)
+        caption[n] = text[n] == '~' ? '\n' : text[n];
+    caption[n] = 0;
+    return DefWindowProcA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
+}
+
+LRESULT ControlGetText(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT n = DefWindowProcA(window, WM_GETTEXT, wParam, lParam);
+    if (n > 0 && lParam && !IsWindowVisible(window)) {
+        char* text = reinterpret_cast<char*>(lParam);
+        const size_t length = static_cast<size_t>(n) < wParam ? static_cast<size_t>(n) : wParam;
+        for (size_t i = 0; i < length; ++i) {
+            if (text[i] == '&') {
+                text[i] = '$';
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+HBITMAP LoadControlBitmap(HWND window, LPCSTR name)
+{
+    HWND parent = GetParent(window);
+    // A window without a module handle has no resources to search; loading
+    // from module 0 would give the system's own bitmaps.
+    const HINSTANCE modules[] = {LibraryInstance, parent ? ModuleOf(parent) : nullptr,
+                                 ModuleOf(window)};
+    for (HINSTANCE module : modules) {
+        if (!module)
+            continue;
+        if (HBITMAP bitmap = LoadBitmapA(module, name))
+            return bitmap;
+    }
+    return nullptr;
+}
+
+HINSTANCE ProcessModule()
+{
+    return GetModuleHandleA(nullptr);
+}
+
+LONG NullQuery(HWND)
+{
+    return 0;
+}
+
+void SendFocusNotify(HWND control, UINT focusMessage)
+{
+    if (!BwmFocusNotify)
+        return;
+    HWND parent = GetParent(control);
+    if (!parent)
+        return;
+    const WPARAM id = static_cast<WPARAM>(static_cast<ULONG>(GetWindowLongA(control, GWL_ID)));
+    const LPARAM where = static_cast<LPARAM>(
+        (static_cast<DWORD>(focusMessage) << 16) |
+        LOWORD(static_cast<DWORD>(reinterpret_cast<UINT_PTR>(control))));
+    SendMessageA(parent, BwmFocusNotify, id, where);
+}
+
+void CopyFieldName(char* buffer, WPARAM size, const char* field, size_t capacity)
+{
+    if (!buffer || size == 0)
+        return;
+    size_t limit = size >= 2 ? size - 2 : 0;
+    if (limit > capacity)
+        limit = capacity;
+    size_t n = 0;
+    if (field)
+        for (; n < limit && field[n]; ++n)
+            buffer[n] = field[n];
+    buffer[n] = 0;
+    buffer[size - 1] = 0;
+}

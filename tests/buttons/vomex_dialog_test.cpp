@@ -1,0 +1,264 @@
+// VOMEX buttons as the OK and Cancel buttons of a real dialog: the dialog
+// manager's default button, Enter, Tab, the space bar and mouse clicks, with
+// the notifications arriving in the dialog procedure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "buttons/buttonprobe.h"
+#include "support/testbed.h"
+#include "vomex_test_ids.h"
+
+namespace {
+
+using probe::kBlack;
+using probe::kWhite;
+
+std::vector<testbed::Notification> received;
+
+INT_PTR CALLBACK DialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+        return TRUE;
+    if (message == WM_COMMAND || message == probe::FocusNotifyMessage()) {
+        received.push_back({message, wParam, lParam});
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LPARAM FocusLParam(UINT message, HWND w)
+{
+    return static_cast<LPARAM>((message << 16) | LOWORD(reinterpret_cast<UINT_PTR>(w)));
+}
+
+class ButtonDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCursorPos(900, 700);
+        received.clear();
+        dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_BUTTON_DIALOG), nullptr,
+                                    DialogProc, 0);
+        ASSERT_NE(dialog, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        SetForegroundWindow(dialog);
+        UpdateWindow(dialog);
+        Pump();
+        ok = GetDlgItem(dialog, IDOK);
+        cancel = GetDlgItem(dialog, IDCANCEL);
+        help = GetDlgItem(dialog, IDC_HELP_BUTTON);
+        plain = GetDlgItem(dialog, IDC_PLAIN_BUTTON);
+        name = GetDlgItem(dialog, IDC_NAME);
+        received.clear();
+    }
+    void TearDown() override
+    {
+        if (dialog)
+            DestroyWindow(dialog);
+        testbed::PumpMessages();
+    }
+
+    // The message loop of a modeless dialog.
+    void Pump()
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!IsDialogMessageA(dialog, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+    }
+    // A key as the message loop would get it from the keyboard.
+    void Key(WPARAM key)
+    {
+        for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+            MSG msg{};
+            msg.hwnd = GetFocus();
+            msg.message = message;
+            msg.wParam = key;
+            msg.lParam = message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001);
+            if (!IsDialogMessageA(dialog, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            Pump();
+        }
+    }
+    std::vector<testbed::Notification> Of(UINT message) const
+    {
+        std::vector<testbed::Notification> out;
+        for (const auto& n : received)
+            if (n.message == message)
+                out.push_back(n);
+        return out;
+    }
+    static bool IsDefault(HWND b) { return (probe::State(b) & CST_DEFAULT) != 0; }
+    static COLORREF OuterLine(HWND b) { return testbed::Capture(b).At(0, 5); }
+    // The commands of the buttons; the edit field reports its focus changes too.
+    std::vector<testbed::Notification> Clicks() const
+    {
+        std::vector<testbed::Notification> out;
+        for (const auto& n : Of(WM_COMMAND))
+            if (n.lParam != reinterpret_cast<LPARAM>(name))
+                out.push_back(n);
+        return out;
+    }
+    void ExpectOneCommand(int id, HWND from)
+    {
+        const auto commands = Clicks();
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].wParam, MAKEWPARAM(id, BN_CLICKED));
+        EXPECT_EQ(commands[0].lParam, reinterpret_cast<LPARAM>(from));
+    }
+
+    HWND dialog = nullptr, ok = nullptr, cancel = nullptr, help = nullptr, plain = nullptr, name = nullptr;
+};
+
+TEST_F(ButtonDialog, OkIsTheDefaultButton)
+{
+    EXPECT_TRUE(IsDefault(ok));
+    EXPECT_FALSE(IsDefault(cancel));
+    EXPECT_EQ(SendMessageA(dialog, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+    EXPECT_EQ(OuterLine(ok), kBlack);
+    EXPECT_EQ(OuterLine(cancel), kWhite);
+    EXPECT_EQ(GetFocus(), name);
+    // Stock pictures by identifier, caption and field name from the template.
+    SIZE tick{};
+    BITMAP bm{};
+    if (GetObjectA(probe::ReadBlock(ok).picture, sizeof bm, &bm))
+        tick = SIZE{bm.bmWidth, bm.bmHeight};
+    EXPECT_EQ(tick.cx, 24);
+    EXPECT_EQ(tick.cy, 25);
+    char text[32] = {};
+    GetWindowTextA(ok, text, sizeof text);
+    EXPECT_STREQ(text, "OK");
+    char field[32] = {};
+    EXPECT_EQ(SendMessageA(ok, probe::FieldNameMessage(), sizeof field, reinterpret_cast<LPARAM>(field)), 2);
+    EXPECT_STREQ(field, "OKFELD");
+    // The dialog's font replaced the system font.
+    EXPECT_EQ(probe::ReadBlock(ok).font, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
+}
+
+TEST_F(ButtonDialog, EnterClicksTheDefaultButton)
+{
+    Key(VK_RETURN);
+    ExpectOneCommand(IDOK, ok);
+}
+
+TEST_F(ButtonDialog, TabMovesFocusAndTheDefaultFrame)
+{
+    const UINT notify = probe::FocusNotifyMessage();
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), ok);
+    EXPECT_TRUE(IsDefault(ok));
+    auto notes = Of(notify);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].wParam, static_cast<WPARAM>(IDOK));
+    EXPECT_EQ(notes[0].lParam, FocusLParam(WM_SETFOCUS, ok));
+
+    received.clear();
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), cancel);
+    EXPECT_FALSE(IsDefault(ok));
+    EXPECT_TRUE(IsDefault(cancel));
+    EXPECT_EQ(OuterLine(ok), kWhite);
+    EXPECT_EQ(OuterLine(cancel), kBlack);
+    EXPECT_EQ(SendMessageA(cancel, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+    notes = Of(notify);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].wParam, static_cast<WPARAM>(IDOK));
+    EXPECT_EQ(notes[0].lParam, FocusLParam(WM_KILLFOCUS, ok));
+    EXPECT_EQ(notes[1].wParam, static_cast<WPARAM>(IDCANCEL));
+    EXPECT_EQ(notes[1].lParam, FocusLParam(WM_SETFOCUS, cancel));
+    // The window style stays as the template made it.
+    EXPECT_EQ(GetWindowLongA(cancel, GWL_STYLE) & 0x1F, BS_PUSHBUTTON);
+
+    received.clear();
+    Key(VK_RETURN);
+    ExpectOneCommand(IDCANCEL, cancel);
+
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), help);
+    EXPECT_TRUE(IsDefault(help));
+    EXPECT_FALSE(IsDefault(cancel));
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), plain);
+    EXPECT_FALSE(IsDefault(help));
+    // Back on the edit field the default frame returns to OK.
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), name);
+    EXPECT_TRUE(IsDefault(ok));
+    EXPECT_FALSE(IsDefault(help));
+    EXPECT_EQ(OuterLine(ok), kBlack);
+    received.clear();
+    Key(VK_RETURN);
+    ExpectOneCommand(IDOK, ok);
+}
+
+TEST_F(ButtonDialog, SpaceBarClicksTheFocusedButton)
+{
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
+    Pump();
+    ASSERT_EQ(GetFocus(), cancel);
+    received.clear();
+    Key(VK_SPACE);
+    ExpectOneCommand(IDCANCEL, cancel);
+    EXPECT_EQ(probe::State(cancel), static_cast<UINT>(CST_FOCUS | CST_DEFAULT));
+}
+
+TEST_F(ButtonDialog, MouseClickTakesFocusAndClicksOnce)
+{
+    SendMessageA(help, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
+    EXPECT_EQ(GetFocus(), help);
+    const auto notes = Of(probe::FocusNotifyMessage());
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().wParam, static_cast<WPARAM>(IDC_HELP_BUTTON));
+    EXPECT_EQ(notes.back().lParam, FocusLParam(WM_SETFOCUS, help));
+    SendMessageA(help, WM_LBUTTONUP, 0, probe::Point(5, 5));
+    ExpectOneCommand(IDC_HELP_BUTTON, help);
+
+    // Dragged off and released outside: no command.
+    received.clear();
+    SendMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
+    SendMessageA(cancel, WM_MOUSEMOVE, MK_LBUTTON, probe::Point(-20, -3));
+    SendMessageA(cancel, WM_LBUTTONUP, 0, probe::Point(-20, -3));
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ButtonDialog, RealMouseClick)
+{
+    // Other test programs may have windows on the same screen: this dialog
+    // goes on top, away from the corner where they open theirs, and the
+    // pointer moves and clicks in one batch of input.
+    SetWindowPos(dialog, HWND_TOPMOST, 560, 380, 0, 0, SWP_NOSIZE);
+    Pump();
+    RECT r;
+    GetWindowRect(ok, &r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(x, 65536, sw) + 1;
+        i.mi.dy = MulDiv(y, 65536, sh) + 1;
+    }
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, in, sizeof in[0]), 2u);
+    const DWORD end = GetTickCount() + 2000;
+    while (Clicks().empty() && static_cast<LONG>(end - GetTickCount()) > 0) {
+        Pump();
+        Sleep(10);
+    }
+    Pump();
+    ExpectOneCommand(IDOK, ok);
+    EXPECT_EQ(GetFocus(), ok);
+    EXPECT_EQ(probe::State(ok), static_cast<UINT>(CST_FOCUS | CST_DEFAULT));
+    SetCursorPos(900, 700);
+}
+
+}  // namespace
