@@ -71,21 +71,24 @@ protected:
             }
         }
     }
-    // A key as the message loop would get it from the keyboard.
+    // A key as the message loop gets it from the keyboard.
+    void KeyMessage(UINT message, WPARAM key)
+    {
+        MSG msg{};
+        msg.hwnd = GetFocus();
+        msg.message = message;
+        msg.wParam = key;
+        msg.lParam = message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001);
+        if (!IsDialogMessageA(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Pump();
+    }
     void Key(WPARAM key)
     {
-        for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-            MSG msg{};
-            msg.hwnd = GetFocus();
-            msg.message = message;
-            msg.wParam = key;
-            msg.lParam = message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001);
-            if (!IsDialogMessageA(dialog, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-            Pump();
-        }
+        KeyMessage(WM_KEYDOWN, key);
+        KeyMessage(WM_KEYUP, key);
     }
     std::vector<testbed::Notification> Of(UINT message) const
     {
@@ -209,6 +212,29 @@ TEST_F(ButtonDialog, SpaceBarClicksTheFocusedButton)
     EXPECT_EQ(probe::State(cancel), static_cast<UINT>(CST_FOCUS | CST_DEFAULT));
 }
 
+TEST_F(ButtonDialog, MouseAndSpaceBarExcludeEachOther)
+{
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(help), TRUE);
+    Pump();
+    ASSERT_EQ(GetFocus(), help);
+    received.clear();
+    SendMessageA(help, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
+    Key(VK_SPACE);
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(probe::State(help) & CST_PUSHED, 0u);
+    SendMessageA(help, WM_LBUTTONUP, 0, probe::Point(5, 5));
+    ExpectOneCommand(IDC_HELP_BUTTON, help);
+
+    received.clear();
+    KeyMessage(WM_KEYDOWN, VK_SPACE);
+    SendMessageA(help, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
+    SendMessageA(help, WM_LBUTTONUP, 0, probe::Point(5, 5));
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_NE(GetCapture(), help);
+    KeyMessage(WM_KEYUP, VK_SPACE);
+    ExpectOneCommand(IDC_HELP_BUTTON, help);
+}
+
 TEST_F(ButtonDialog, MouseClickTakesFocusAndClicksOnce)
 {
     SendMessageA(help, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
@@ -231,9 +257,8 @@ TEST_F(ButtonDialog, MouseClickTakesFocusAndClicksOnce)
 
 TEST_F(ButtonDialog, RealMouseClick)
 {
-    // Other test programs may have windows on the same screen: this dialog
-    // goes on top, away from the corner where they open theirs, and the
-    // pointer moves and clicks in one batch of input.
+    // On top, away from the corner where test windows open, and the pointer
+    // moves and clicks in one batch of input.
     SetWindowPos(dialog, HWND_TOPMOST, 560, 380, 0, 0, SWP_NOSIZE);
     Pump();
     RECT r;

@@ -30,8 +30,6 @@ COLORREF Gradient(int x, int y)
     return RGB(x & 0xFF, y & 0xFF, 0x40 | (y >> 8) | ((x >> 8) << 1));
 }
 
-HINSTANCE Library() { return GetModuleHandleA("vomex32.dll"); }
-
 SIZE BitmapSize(HBITMAP b)
 {
     BITMAP bm{};
@@ -133,16 +131,10 @@ std::string TextOf(HWND w)
     return buffer;
 }
 
+// Mouse messages are sent with their own positions, and no messages are
+// pumped while a button tracks the mouse, so the real pointer takes no part.
 class Vomex : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // Keep the real pointer away from the test windows: synthetic mouse
-        // messages are sent with their own positions.
-        SetCursorPos(900, 700);
-        testbed::PumpMessages();
-    }
-
     HWND Make(const char* text, DWORD style, int id, int width = 100, int height = 30)
     {
         HWND b = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_BUTTON, text, style, 10, 10, width, height, id);
@@ -1070,8 +1062,7 @@ TEST_F(Vomex, DestroyDeletesPictureAndPalette)
     HWND b = Make("Weg", 0, IDB_GRADIENT_40X20);
     HBITMAP picture = probe::ReadBlock(b).picture;
     HPALETTE palette = MakePalette();
-    HBITMAP same = picture;
-    SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(same), reinterpret_cast<LPARAM>(palette));
+    SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(picture), reinterpret_cast<LPARAM>(palette));
     ASSERT_TRUE(IsLive(picture, OBJ_BITMAP));
     DestroyWindow(b);
     EXPECT_FALSE(IsLive(picture, OBJ_BITMAP));
