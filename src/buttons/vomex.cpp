@@ -34,6 +34,11 @@ void ChangeButtonState(HWND window, UINT flags, BOOL set)
 {
     if (!ChangeState(window, flags, set))
         return;
+    // A hidden button shows nothing; painting it would only fix the layout
+    // in whatever font it has before the dialog sends its own (a default or
+    // disabled button changes state inside WM_CREATE).
+    if (!IsWindowVisible(window))
+        return;
     if (HDC dc = GetDC(window)) {
         PaintButton(window, dc);
         ReleaseDC(window, dc);
