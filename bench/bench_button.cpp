@@ -6,27 +6,9 @@
 #include <cstdio>
 
 #include "vomex32.h"
+#include "benchclock.h"
 
 namespace {
-
-double Seconds()
-{
-    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-template <typename Step>
-double PerCall(int iterations, Step step)
-{
-    for (int i = 0; i < iterations / 10; ++i)  // warm up
-        step();
-    const double start = Seconds();
-    for (int i = 0; i < iterations; ++i)
-        step();
-    return (Seconds() - start) / iterations;
-}
 
 // Both buttons paint at once or on the next update; either way the cycle
 // ends with the button drawn.
@@ -63,8 +45,8 @@ int main()
     const int n = 2000;
     double best[2] = {1e9, 1e9};
     for (int round = 0; round < 5; ++round) {
-        const double v = PerCall(n, [&] { Cycle(vomex); });
-        const double p = PerCall(n, [&] { Cycle(platform); });
+        const double v = PerCall(n, [&](int) { Cycle(vomex); });
+        const double p = PerCall(n, [&](int) { Cycle(platform); });
         best[0] = v < best[0] ? v : best[0];
         best[1] = p < best[1] ? p : best[1];
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "vomex32.h"
+#include "benchclock.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ const char* const kTexts[] = {
 };
 constexpr int kCount = sizeof kTexts / sizeof kTexts[0];
 constexpr LCID kGerman = 0x0407;
-
-double Seconds()
-{
-    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 // Seconds per text over rounds of the whole set; the sink keeps the work.
 template <typename Parse>

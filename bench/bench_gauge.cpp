@@ -7,29 +7,7 @@
 #include <cstdio>
 
 #include "vomex32.h"
-
-namespace {
-
-double Seconds()
-{
-    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-template <typename Step>
-double PerCall(int iterations, Step step)
-{
-    for (int i = 0; i < iterations / 10; ++i)  // warm up
-        step(i);
-    const double start = Seconds();
-    for (int i = 0; i < iterations; ++i)
-        step(i);
-    return (Seconds() - start) / iterations;
-}
-
-}  // namespace
+#include "benchclock.h"
 
 int main()
 {

@@ -20,7 +20,9 @@ using probe::kBlack;
 using probe::kGray;
 using probe::kLight;
 using probe::kWhite;
+using testbed::BitmapSize;
 using testbed::Capture;
+using testbed::PixelsOf;
 
 constexpr UINT kMeasureFlags = DT_CALCRECT | DT_NOCLIP | DT_WORDBREAK;
 
@@ -30,35 +32,6 @@ COLORREF Gradient(int x, int y)
     return RGB(x & 0xFF, y & 0xFF, 0x40 | (y >> 8) | ((x >> 8) << 1));
 }
 
-SIZE BitmapSize(HBITMAP b)
-{
-    BITMAP bm{};
-    if (!b || !GetObjectA(b, sizeof bm, &bm))
-        return SIZE{-1, -1};
-    return SIZE{bm.bmWidth, bm.bmHeight};
-}
-
-// Pixels of a bitmap, row by row from the top.
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
-{
-    const SIZE s = BitmapSize(bitmap);
-    std::vector<COLORREF> out;
-    if (s.cx <= 0)
-        return out;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = s.cx;
-    bi.bmiHeader.biHeight = -s.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> raw(static_cast<size_t>(s.cx) * s.cy);
-    HDC dc = GetDC(nullptr);
-    GetDIBits(dc, bitmap, 0, s.cy, raw.data(), &bi, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    for (DWORD v : raw)
-        out.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-    return out;
-}
 
 HBITMAP MakeBitmap(int width, int height, COLORREF colour)
 {
@@ -99,20 +72,6 @@ RECT MeasureCaption(HWND button, HFONT font, const char* text, RECT r)
     return r;
 }
 
-// Bounding box of the pixels of one colour inside a rectangle.
-RECT Bounds(const Capture& c, const RECT& in, COLORREF colour)
-{
-    RECT b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int y = in.top; y < in.bottom; ++y)
-        for (int x = in.left; x < in.right; ++x)
-            if (c.At(x, y) == colour) {
-                b.left = std::min<LONG>(b.left, x);
-                b.top = std::min<LONG>(b.top, y);
-                b.right = std::max<LONG>(b.right, x + 1);
-                b.bottom = std::max<LONG>(b.bottom, y + 1);
-            }
-    return b.left == INT_MAX ? RECT{0, 0, 0, 0} : b;
-}
 
 std::string FieldName(HWND button, WPARAM size, LRESULT* result = nullptr)
 {
@@ -357,7 +316,7 @@ TEST_F(Vomex, LayoutOfTheWorkedExample)
 
     // The caption in black on light gray inside (61, H/2 - th/2, 61 + tw, ...).
     const int top = H / 2 - th / 2;
-    const RECT text = Bounds(c, RECT{44, 4, W - 4, H - 4}, kBlack);
+    const RECT text = c.Bounds(RECT{44, 4, W - 4, H - 4}, kBlack);
     EXPECT_GE(text.left, 61);
     EXPECT_LE(text.right, 61 + tw);
     EXPECT_GE(text.top, top);

@@ -49,23 +49,6 @@ protected:
                 cols.push_back(x);
         return cols;
     }
-    // Bounding box of the pixels of a colour inside a rectangle; empty when none.
-    static RECT Bounds(const Capture& c, const RECT& in, COLORREF colour)
-    {
-        RECT b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-        for (int y = in.top; y < in.bottom; ++y)
-            for (int x = in.left; x < in.right; ++x)
-                if (c.At(x, y) == colour) {
-                    b.left = std::min<LONG>(b.left, x);
-                    b.top = std::min<LONG>(b.top, y);
-                    b.right = std::max<LONG>(b.right, x + 1);
-                    b.bottom = std::max<LONG>(b.bottom, y + 1);
-                }
-        if (b.left == INT_MAX)
-            return RECT{0, 0, 0, 0};
-        return b;
-    }
-
     testbed::Parent parent{500, 400};
     int cw = 0, ch = 0, gap = 0;
 };
@@ -229,7 +212,7 @@ TEST_F(Gauge, BarIsPlacedBelowTheCaptionAndAboveTicksAndScale)
         }
         if (caption) {
             // The caption's text lies in its band above the bar.
-            const RECT ink = Bounds(cap, RECT{0, 0, 300, top}, RGB(0, 0, 0));
+            const RECT ink = cap.Bounds(RECT{0, 0, 300, top}, RGB(0, 0, 0));
             EXPECT_GE(ink.top, gap);
             EXPECT_LE(ink.bottom, gap + ch);
             EXPECT_GT(ink.right, ink.left);
@@ -273,7 +256,7 @@ TEST_F(Gauge, ScaleNumbersSitCentredUnderTheirPlaces)
         const int w = testbed::TextExtent(g, nullptr, numbers[i]).cx;
         const int x = m + MulDiv(i, W - 2 * m, 4) - w / 2;
         // Ink of this number only: its own cell of the scale band.
-        const RECT ink = Bounds(cap, RECT{x, scaleTop, x + w, scaleTop + ch}, RGB(0, 0, 0));
+        const RECT ink = cap.Bounds(RECT{x, scaleTop, x + w, scaleTop + ch}, RGB(0, 0, 0));
         EXPECT_GT(ink.right - ink.left, 0);
         EXPECT_GE(ink.top, scaleTop);
         // Nothing of it outside its cell.
@@ -295,11 +278,11 @@ TEST_F(Gauge, ScaleAloneHasNoTicksAndSitsHalfAGapBelowTheBar)
     // Right below the bar: no tick marks.
     EXPECT_EQ(cap.Count(m, barBottom, W - m, barBottom + gap / 2, RGB(0, 0, 0)), 0);
     // The numbers 0, 50, 100 start half a gap below the bar.
-    const RECT ink = Bounds(cap, RECT{0, barBottom, W, H}, RGB(0, 0, 0));
+    const RECT ink = cap.Bounds(RECT{0, barBottom, W, H}, RGB(0, 0, 0));
     EXPECT_GE(ink.top, barBottom + gap / 2);
     EXPECT_LE(ink.bottom, barBottom + gap / 2 + ch);
     const int w50 = testbed::TextExtent(g, nullptr, "50").cx;
-    const RECT mid = Bounds(cap, RECT{W / 2 - w50, barBottom, W / 2 + w50, H}, RGB(0, 0, 0));
+    const RECT mid = cap.Bounds(RECT{W / 2 - w50, barBottom, W / 2 + w50, H}, RGB(0, 0, 0));
     EXPECT_NEAR((mid.left + mid.right) / 2.0, W / 2.0, 2.0);
 }
 
@@ -334,7 +317,7 @@ TEST_F(Gauge, PercentageTextIsCentredAndNotClamped)
         const Capture cap(g);
         const SIZE extent = testbed::TextExtent(g, nullptr, c.text);
         // Black ink inside the bar, away from its frame and bevels.
-        const RECT ink = Bounds(cap, RECT{6, gap + 6, W - 6, gap + b - 6}, RGB(0, 0, 0));
+        const RECT ink = cap.Bounds(RECT{6, gap + 6, W - 6, gap + b - 6}, RGB(0, 0, 0));
         EXPECT_LE(ink.right - ink.left, extent.cx);
         EXPECT_GE(ink.right - ink.left, extent.cx - 4);
         EXPECT_NEAR((ink.left + ink.right) / 2.0, W / 2.0, 2.0);
@@ -351,7 +334,7 @@ TEST_F(Gauge, CaptionSetLaterMovesTheBarDownAtTheNextPaint)
     const Capture cap(g);
     EXPECT_EQ(RowsOf(cap, 8, Sys(COLOR_WINDOWFRAME)).front(), gap + ch + gap);
     const SIZE extent = testbed::TextExtent(g, nullptr, "Fortschritt");
-    const RECT ink = Bounds(cap, RECT{0, 0, 300, gap + ch}, RGB(0, 0, 0));
+    const RECT ink = cap.Bounds(RECT{0, 0, 300, gap + ch}, RGB(0, 0, 0));
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 150.0, 2.0);
     EXPECT_LE(ink.right - ink.left, extent.cx);
 }

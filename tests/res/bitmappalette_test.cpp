@@ -11,6 +11,9 @@
 
 namespace {
 
+using testbed::BitmapSize;
+using testbed::PixelsOf;
+
 HMODULE Library() { return GetModuleHandleA("vomex32.dll"); }
 HMODULE Program() { return GetModuleHandleA(nullptr); }
 LPCSTR Id(int id) { return MAKEINTRESOURCEA(id); }
@@ -49,13 +52,6 @@ struct Loaded {
     BOOL result;
 };
 
-SIZE SizeOf(HBITMAP bitmap)
-{
-    BITMAP bm{};
-    GetObjectA(bitmap, sizeof bm, &bm);
-    return SIZE{bm.bmWidth, bm.bmHeight};
-}
-
 std::vector<COLORREF> EntriesOf(HPALETTE palette)
 {
     WORD count = 0;
@@ -84,25 +80,6 @@ std::vector<COLORREF> TableOf(int id)
     return colours;
 }
 
-// The bitmap's pixels, row by row from the top.
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
-{
-    const SIZE s = SizeOf(bitmap);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = s.cx;
-    bi.bmiHeader.biHeight = -s.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> raw(static_cast<size_t>(s.cx) * s.cy);
-    HDC screen = GetDC(nullptr);
-    EXPECT_EQ(GetDIBits(screen, bitmap, 0, s.cy, raw.data(), &bi, DIB_RGB_COLORS), s.cy);
-    ReleaseDC(nullptr, screen);
-    std::vector<COLORREF> out;
-    for (DWORD v : raw)
-        out.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-    return out;
-}
 
 TEST(LoadBitmapPalette, FourBitPicturesComeWithoutPalette)
 {
@@ -110,16 +87,16 @@ TEST(LoadBitmapPalette, FourBitPicturesComeWithoutPalette)
         Loaded tick(Library(), Id(1));
         EXPECT_EQ(tick.result, 1);
         ASSERT_NE(tick.bitmap, nullptr);
-        EXPECT_EQ(SizeOf(tick.bitmap).cx, 24);
-        EXPECT_EQ(SizeOf(tick.bitmap).cy, 25);
+        EXPECT_EQ(BitmapSize(tick.bitmap).cx, 24);
+        EXPECT_EQ(BitmapSize(tick.bitmap).cy, 25);
         EXPECT_EQ(tick.palette, nullptr);
     }
     Loaded own(Program(), Id(IDB_PLAIN4));
     EXPECT_EQ(own.result, 1);
     ASSERT_NE(own.bitmap, nullptr);
     EXPECT_EQ(own.palette, nullptr);
-    ASSERT_EQ(SizeOf(own.bitmap).cx, 10);
-    ASSERT_EQ(SizeOf(own.bitmap).cy, 6);
+    ASSERT_EQ(BitmapSize(own.bitmap).cx, 10);
+    ASSERT_EQ(BitmapSize(own.bitmap).cy, 6);
     const std::vector<COLORREF> px = PixelsOf(own.bitmap);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
@@ -143,8 +120,8 @@ TEST(LoadBitmapPalette, EightBitPictureBringsThePaletteOfItsColourTable)
             ASSERT_EQ(entries[i], Colour256(i)) << "entry " << i;
 
         // Rows start behind all 256 entries.
-        ASSERT_EQ(SizeOf(p.bitmap).cx, 16);
-        ASSERT_EQ(SizeOf(p.bitmap).cy, 16);
+        ASSERT_EQ(BitmapSize(p.bitmap).cx, 16);
+        ASSERT_EQ(BitmapSize(p.bitmap).cy, 16);
         const std::vector<COLORREF> px = PixelsOf(p.bitmap);
         for (int i = 0; i < 256; ++i)
             ASSERT_EQ(px[i], Colour256(i)) << "pixel " << i % 16 << "," << i / 16;
@@ -165,8 +142,8 @@ TEST(LoadBitmapPalette, ShortColourTableGivesAPaletteOfItsEntries)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(entries[i], Colour16(i)) << "entry " << i;
 
-    ASSERT_EQ(SizeOf(p.bitmap).cx, 12);
-    ASSERT_EQ(SizeOf(p.bitmap).cy, 10);
+    ASSERT_EQ(BitmapSize(p.bitmap).cx, 12);
+    ASSERT_EQ(BitmapSize(p.bitmap).cy, 10);
     const std::vector<COLORREF> px = PixelsOf(p.bitmap);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x)

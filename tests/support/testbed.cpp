@@ -1,5 +1,6 @@
 #include "support/testbed.h"
 
+#include <algorithm>
 #include <cstdio>
 
 // A program that only names the library's classes references none of its
@@ -124,6 +125,20 @@ int Capture::Count(int left, int top, int right, int bottom, COLORREF colour) co
     return n;
 }
 
+RECT Capture::Bounds(const RECT& in, COLORREF colour) const
+{
+    RECT b{width_, height_, -1, -1};
+    for (int y = in.top; y < in.bottom; ++y)
+        for (int x = in.left; x < in.right; ++x)
+            if (At(x, y) == colour) {
+                b.left = std::min<LONG>(b.left, x);
+                b.top = std::min<LONG>(b.top, y);
+                b.right = std::max<LONG>(b.right, x + 1);
+                b.bottom = std::max<LONG>(b.bottom, y + 1);
+            }
+    return b.right < 0 ? RECT{0, 0, 0, 0} : b;
+}
+
 bool Capture::Save(const char* path) const
 {
     FILE* f = std::fopen(path, "wb");
@@ -145,6 +160,37 @@ bool Capture::Save(const char* path) const
     std::fwrite(pixels_.data(), 1, bytes, f);
     std::fclose(f);
     return true;
+}
+
+SIZE BitmapSize(HBITMAP bitmap)
+{
+    BITMAP bm{};
+    if (!bitmap || !GetObjectA(bitmap, sizeof bm, &bm))
+        return SIZE{-1, -1};
+    return SIZE{bm.bmWidth, bm.bmHeight};
+}
+
+std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
+{
+    const SIZE s = BitmapSize(bitmap);
+    std::vector<COLORREF> out;
+    if (s.cx <= 0 || s.cy <= 0)
+        return out;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = s.cx;
+    bi.bmiHeader.biHeight = -s.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> raw(static_cast<size_t>(s.cx) * s.cy);
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, s.cy, raw.data(), &bi, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != s.cy)
+        return out;
+    for (DWORD v : raw)
+        out.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+    return out;
 }
 
 int LiveGdiObjects()

@@ -58,11 +58,19 @@ public:
     // How many pixels of the rectangle (right and bottom excluded) have the colour.
     int Count(int left, int top, int right, int bottom, COLORREF colour) const;
     bool Save(const char* path) const;  // as a BMP file, for looking at failures
+    // Bounding box of the pixels of a colour inside a rectangle; empty when none.
+    RECT Bounds(const RECT& in, COLORREF colour) const;
 
 private:
     int width_ = 0, height_ = 0;
     std::vector<DWORD> pixels_;
 };
+
+// Width and height of a bitmap; -1, -1 when it is none.
+SIZE BitmapSize(HBITMAP bitmap);
+
+// Pixels of a bitmap, row by row from the top; empty when it is none.
+std::vector<COLORREF> PixelsOf(HBITMAP bitmap);
 
 // Number of live GDI objects of this process. Wine's GetGuiResources does
 // not count them, so this probes every 16-bit handle index, which Wine
