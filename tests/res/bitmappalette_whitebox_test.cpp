@@ -86,24 +86,6 @@ Bytes Rows8(int width, int height, Index index)
 
 COLORREF TableColour(int i) { return RGB(i, 255 - i, (3 * i) & 0xFF); }  // dibbytes::Table
 
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap, int width, int height)
-{
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> raw(static_cast<size_t>(width) * height);
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, bitmap, 0, height, raw.data(), &bi, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    std::vector<COLORREF> out;
-    for (DWORD v : raw)
-        out.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-    return out;
-}
-
 int PaletteSize(HPALETTE palette)
 {
     WORD n = 0;
@@ -138,7 +120,10 @@ TEST(PaletteBitmapBytes, EightBitResourceEndingAtTheGuardPage)
         GetPaletteEntries(r.palette, 0, c.colours, e.data());
         for (int i = 0; i < c.colours; ++i)
             EXPECT_EQ(RGB(e[i].peRed, e[i].peGreen, e[i].peBlue), TableColour(i)) << "entry " << i;
-        const std::vector<COLORREF> px = PixelsOf(r.bitmap, c.width, c.height);
+        ASSERT_EQ(testbed::BitmapSize(r.bitmap).cx, c.width);
+        ASSERT_EQ(testbed::BitmapSize(r.bitmap).cy, c.height);
+        const std::vector<COLORREF> px = testbed::PixelsOf(r.bitmap);
+        ASSERT_EQ(px.size(), static_cast<size_t>(c.width) * c.height);
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
                 ASSERT_EQ(px[y * c.width + x], TableColour(c.index(x, y))) << x << "," << y;

@@ -85,13 +85,7 @@ Capture::Capture(HWND window)
     height_ = r.bottom;
     if (width_ <= 0 || height_ <= 0)
         return;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = TopDown32(width_, height_);
     void* bits = nullptr;
     HDC windowDc = GetDC(window);
     HDC memDc = CreateCompatibleDC(windowDc);
@@ -162,6 +156,18 @@ bool Capture::Save(const char* path) const
     return true;
 }
 
+BITMAPINFO TopDown32(int width, int height)
+{
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return bi;
+}
+
 SIZE BitmapSize(HBITMAP bitmap)
 {
     BITMAP bm{};
@@ -176,12 +182,7 @@ std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
     std::vector<COLORREF> out;
     if (s.cx <= 0 || s.cy <= 0)
         return out;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = s.cx;
-    bi.bmiHeader.biHeight = -s.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDown32(s.cx, s.cy);
     std::vector<DWORD> raw(static_cast<size_t>(s.cx) * s.cy);
     HDC screen = GetDC(nullptr);
     const int rows = GetDIBits(screen, bitmap, 0, s.cy, raw.data(), &bi, DIB_RGB_COLORS);

@@ -66,6 +66,9 @@ private:
     std::vector<DWORD> pixels_;
 };
 
+// Header of a 32-bit top-down DIB of that size.
+BITMAPINFO TopDown32(int width, int height);
+
 // Width and height of a bitmap; -1, -1 when it is none.
 SIZE BitmapSize(HBITMAP bitmap);
 
