@@ -142,13 +142,27 @@ int PaintButton(HWND window, HDC dc)
 
 void DrawButtonFocus(HWND window)
 {
+    // Nothing to see on a hidden button, and its text would be measured
+    // with its mnemonic hidden.
+    if (!IsWindowVisible(window))
+        return;
     HDC dc = GetDC(window);
     {
         LocalLockGuard lock(reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)));
         if (lock && dc) {
-            const ButtonData& b = *lock.as<ButtonData>();
+            ButtonData& b = *lock.as<ButtonData>();
             RECT client;
             GetClientRect(window, &client);
+            // A new picture drops the layout, and the background is erased
+            // (drawing this mark) before the next painting measures again.
+            if (b.textX == 0 || b.textSize == 0) {
+                char text[255];
+                GetWindowTextA(window, text, sizeof text);
+                BITMAP bm{};
+                const int bw = b.picture && GetObjectA(b.picture, sizeof bm, &bm) ? bm.bmWidth : 0;
+                SelectGuard font(dc, b.font);
+                ComputeLayout(dc, b, text, client.right, client.bottom, bw);
+            }
             RECT r = CaptionRect(b, client.bottom);
             InflateRect(&r, 2, 2);
             if (GetWindowLongA(window, kStateWord) & CST_FOCUS) {

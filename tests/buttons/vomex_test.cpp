@@ -400,6 +400,27 @@ TEST_F(Vomex, LayoutIsKeptUntilANewPicture)
     EXPECT_EQ(third.textX, (2 * (160 - 10 - tw - 10)) / 3 + 10 + 4);
 }
 
+TEST_F(Vomex, FocusMarkFollowsTheLayoutOfANewPicture)
+{
+    // The new picture drops the layout; the erase that follows draws the
+    // focus mark before the painting has measured again.
+    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, 160, 30);
+    SetFocus(b);
+    UpdateWindow(b);
+    SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(MakeBitmap(10, 10, RGB(255, 0, 0))), 0);
+    UpdateWindow(b);
+    const probe::ButtonBlock block = probe::ReadBlock(b);
+    const int tw = probe::TextWidth(block), th = probe::TextHeight(block);
+    ASSERT_EQ(block.textX, (2 * (160 - 10 - tw - 10)) / 3 + 10 + 4);
+    const RECT mark{block.textX - 2, 15 - th / 2 - 2, block.textX + tw + 2, 15 + th / 2 + 2};
+    const Capture c(b);
+    EXPECT_EQ(c.At(mark.left + 1, mark.top), kBlack);
+    EXPECT_EQ(c.At(mark.left, mark.top + 1), kBlack);
+    EXPECT_EQ(c.At(mark.right, mark.top + 1), kBlack);
+    // Nothing of a mark at the place of an unmeasured caption.
+    EXPECT_EQ(c.Count(0, 5, 4, 25, kBlack), c.Count(0, 5, 2, 25, kBlack));
+}
+
 // --------------------------------------------------------------- looks
 
 struct Look {
