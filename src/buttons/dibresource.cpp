@@ -83,7 +83,9 @@ DibLayout Info(const unsigned char* p, size_t size, uint32_t headerSize)
         const uint64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
         if (!RowsFit(static_cast<uint64_t>(width), bits, rows, left, &d.bitsSize))
             return d;
-    } else if (imageSize > left) {
+    } else if (imageSize == 0 || imageSize > left) {
+        // Coded rows end where their codes say; without a size to hold them
+        // to, the system's decoder could run past the resource.
         return d;
     }
     d.kind = headerSize == kInfoHeaderSize && bits == 8 && compression == kRgb ? DibKind::Palette8

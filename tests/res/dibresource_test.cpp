@@ -124,6 +124,7 @@ TEST(BitmapResourceLayout, ResourcesThatClaimMoreThanTheyHold)
         {"unknown compression", Header(4, 4, 8, 0, 9) + Table(256) + Fill(16)},
         {"run-length 8 at 4 bpp", Header(4, 4, 4, 0, 1, 40, 8) + Table(16) + Fill(8)},
         {"run-length image larger than the rest", Header(4, 4, 8, 0, 1, 40, 11) + Table(256) + Fill(10)},
+        {"run-length codes without an image size", Header(4, 4, 8, 0, 1, 40, 0) + Table(256) + Fill(10)},
         {"bit fields without their masks", Header(3, 2, 16, 0, 3) + Fill(8)},
         {"biSize 39", Header(4, 4, 8, 0, 0, 39) + Table(256) + Fill(16)},
         {"biSize beyond the resource", Header(4, 4, 8, 0, 0, 0xFFFFFFF0) + Table(256) + Fill(16)},
