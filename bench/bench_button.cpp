@@ -43,16 +43,11 @@ int main()
     UpdateWindow(parent);
 
     const int n = 2000;
-    double best[2] = {1e9, 1e9};
-    for (int round = 0; round < 5; ++round) {
-        const double v = PerCall(n, [&](int) { Cycle(vomex); });
-        const double p = PerCall(n, [&](int) { Cycle(platform); });
-        best[0] = v < best[0] ? v : best[0];
-        best[1] = p < best[1] ? p : best[1];
-    }
-    std::printf("BM_SETSTATE 1 and 0 (VOMEX %dx%d, picture 24x25):   %8.2f us\n", W, H, best[0] * 1e6);
-    std::printf("BM_SETSTATE 1 and 0 (Button BS_BITMAP, same size): %8.2f us\n", best[1] * 1e6);
-    std::printf("ratio VOMEX / Button: %.2f\n", best[0] / best[1]);
+    const SideBySide t = BestOf(5, [&] { return PerCall(n, [&](int) { Cycle(vomex); }); },
+                                [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
+    std::printf("BM_SETSTATE 1 and 0 (VOMEX %dx%d, picture 24x25):   %8.2f us\n", W, H, t.ours * 1e6);
+    std::printf("BM_SETSTATE 1 and 0 (Button BS_BITMAP, same size): %8.2f us\n", t.platform * 1e6);
+    std::printf("ratio VOMEX / Button: %.2f\n", t.ours / t.platform);
     DestroyWindow(parent);
     DeleteObject(tick);
     ExitVomex();

@@ -62,15 +62,10 @@ int main()
                 kCount, acceptedOurs, acceptedPlatform);
 
     long sink = 0;
-    double best[2] = {1e9, 1e9};
-    for (int round = 0; round < 5; ++round) {
-        const double a = PerText(20000, ours, &sink);
-        const double b = PerText(2000, platform, &sink);
-        best[0] = a < best[0] ? a : best[0];
-        best[1] = b < best[1] ? b : best[1];
-    }
-    std::printf("StringToDate:                     %9.1f ns per text\n", best[0] * 1e9);
-    std::printf("VarDateFromStr (LCID 0x0407):     %9.1f ns per text\n", best[1] * 1e9);
-    std::printf("ratio VarDateFromStr / StringToDate: %.1f\n", best[1] / best[0]);
+    const SideBySide t = BestOf(5, [&] { return PerText(20000, ours, &sink); },
+                                [&] { return PerText(2000, platform, &sink); });
+    std::printf("StringToDate:                     %9.1f ns per text\n", t.ours * 1e9);
+    std::printf("VarDateFromStr (LCID 0x0407):     %9.1f ns per text\n", t.platform * 1e9);
+    std::printf("ratio VarDateFromStr / StringToDate: %.1f\n", t.platform / t.ours);
     return sink == 42 ? 2 : 0;
 }

@@ -29,19 +29,17 @@ int main()
     UpdateWindow(parent);
 
     const int n = 4000;
-    double best[2] = {1e9, 1e9};
-    for (int round = 0; round < 5; ++round) {
-        const double g = PerCall(n, [&](int i) { SendMessageA(gauge, GGM_SETPOS, i % 101, 0); });
-        const double p = PerCall(n, [&](int i) {
-            SendMessageA(progress, PBM_SETPOS, i % 101, 0);
-            UpdateWindow(progress);
+    const SideBySide t = BestOf(
+        5, [&] { return PerCall(n, [&](int i) { SendMessageA(gauge, GGM_SETPOS, i % 101, 0); }); },
+        [&] {
+            return PerCall(n, [&](int i) {
+                SendMessageA(progress, PBM_SETPOS, i % 101, 0);
+                UpdateWindow(progress);
+            });
         });
-        best[0] = g < best[0] ? g : best[0];
-        best[1] = p < best[1] ? p : best[1];
-    }
-    std::printf("GGM_SETPOS (GAUGE %dx%d):                        %8.2f us\n", W, H, best[0] * 1e6);
-    std::printf("PBM_SETPOS + UpdateWindow (msctls_progress32):  %8.2f us\n", best[1] * 1e6);
-    std::printf("ratio GAUGE / progress bar: %.2f\n", best[0] / best[1]);
+    std::printf("GGM_SETPOS (GAUGE %dx%d):                        %8.2f us\n", W, H, t.ours * 1e6);
+    std::printf("PBM_SETPOS + UpdateWindow (msctls_progress32):  %8.2f us\n", t.platform * 1e6);
+    std::printf("ratio GAUGE / progress bar: %.2f\n", t.ours / t.platform);
     DestroyWindow(parent);
     ExitVomex();
     return 0;

@@ -1,5 +1,6 @@
-// Timing for the benchmarks: seconds from the performance counter and the
-// cost of one call of a step, after a warm-up of a tenth of the calls.
+// Timing for the benchmarks: seconds from the performance counter, the
+// cost of one call of a step after a warm-up of a tenth of the calls, and
+// the best of several rounds of two sides measured in turns.
 #ifndef VOMEX_BENCH_BENCHCLOCK_H
 #define VOMEX_BENCH_BENCHCLOCK_H
 
@@ -27,6 +28,26 @@ double PerCall(int iterations, Step step)
     for (int i = 0; i < iterations; ++i)
         step(i);
     return (Seconds() - start) / iterations;
+}
+
+// The best of `rounds` measurements of each side, taken in turns so that
+// both see the same conditions. Each measurement returns seconds.
+struct SideBySide {
+    double ours;
+    double platform;
+};
+
+template <typename Ours, typename Platform>
+SideBySide BestOf(int rounds, Ours ours, Platform platform)
+{
+    SideBySide best{1e300, 1e300};
+    for (int r = 0; r < rounds; ++r) {
+        const double a = ours();
+        const double b = platform();
+        best.ours = a < best.ours ? a : best.ours;
+        best.platform = b < best.platform ? b : best.platform;
+    }
+    return best;
 }
 
 #endif
