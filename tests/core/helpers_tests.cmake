@@ -23,13 +23,8 @@ target_include_directories(vomex_testres PRIVATE ${helpers_bitmap_dir} ${CMAKE_C
 target_link_options(vomex_testres PRIVATE -static)
 add_dependencies(vomex_testres helpers_test_bitmaps)
 
-add_executable(helpers_whitebox_tests core/helpers_test.cpp core/helpers_test.rc support/testbed.cpp)
-target_link_libraries(helpers_whitebox_tests PRIVATE vomex_whitebox gtest_main gdi32 user32)
-target_link_options(helpers_whitebox_tests PRIVATE -static)
-target_include_directories(helpers_whitebox_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests
-                           ${helpers_bitmap_dir} ${CMAKE_CURRENT_SOURCE_DIR}/core)
-add_dependencies(helpers_whitebox_tests helpers_test_bitmaps vomex32 vomex_testres)
 # Start-up reads (and may write back) WIN.INI's holiday list.
-gtest_discover_tests(helpers_whitebox_tests TEST_PREFIX "wine." DISCOVERY_MODE PRE_TEST
-                     DISCOVERY_TIMEOUT 120
-                     PROPERTIES FIXTURES_REQUIRED testbed TIMEOUT 120 RESOURCE_LOCK winini)
+vomex_wine_test(helpers_whitebox_tests WHITEBOX SOURCES core/helpers_test.cpp support/testbed.cpp
+                RESOURCES core/helpers_test.rc LOCKS winini)
+target_include_directories(helpers_whitebox_tests PRIVATE ${helpers_bitmap_dir} ${CMAKE_CURRENT_SOURCE_DIR}/core)
+add_dependencies(helpers_whitebox_tests helpers_test_bitmaps vomex32 vomex_testres)
