@@ -20,7 +20,7 @@ constexpr int kPageStep = 50;
 
 // Set while the scroll bars of any button are being updated: setting a range
 // can resize the client area, and the WM_SIZE that follows must not recurse.
-bool updatingScrollBars = false;
+bool UpdatingScrollBars = false;
 
 HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)); }
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
@@ -118,9 +118,9 @@ Ranges ComputeScrollRanges(HWND window, const ButtonData* b)
 void UpdateScrollBars(HWND window)
 {
     LocalLockGuard lock(Block(window));
-    if (!lock || updatingScrollBars)
+    if (!lock || UpdatingScrollBars)
         return;
-    updatingScrollBars = true;
+    UpdatingScrollBars = true;
     ButtonData& b = *lock.as<ButtonData>();
     const LONG style = Style(window);
     Ranges r = ComputeScrollRanges(window, &b);
@@ -136,7 +136,7 @@ void UpdateScrollBars(HWND window)
         SetScrollPos(window, SB_HORZ, r.h / 2, TRUE);
     if (style & VXS_PICTURE)
         EnableWindow(window, r.h > 0 || r.v > 0);
-    updatingScrollBars = false;
+    UpdatingScrollBars = false;
 }
 
 // ---------------------------------------------------------------- handlers

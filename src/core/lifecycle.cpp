@@ -64,13 +64,13 @@ ATOM RegisterLibraryClass(const ClassEntry& e)
 // pair have extra steps around their registration.
 const ClassEntry kVomex   {VOMEX_CLASS_BUTTON,      VomexWndProc,        kButtonStyle, 12, Background::LightGray};
 const ClassEntry kGauge   {VOMEX_CLASS_GAUGE,       GaugeWndProc,        kPlainStyle,  12, Background::Window};
-const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GTextWndProc,        kPlainStyle,   8, Background::None};
+const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GtextWndProc,        kPlainStyle,   8, Background::None};
 const ClassEntry kVocheck {VOMEX_CLASS_CHECK,       VocheckWndProc,      kButtonStyle, 12, Background::LightGray};
-const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       PageSwitcherWndProc, kPlainStyle,  16, Background::None};
-const ClassEntry kGshed   {VOMEX_CLASS_DATE,        DateWndProc,         kButtonStyle,  8, Background::LightGray};
-const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      DialogWndProc,       kPlainStyle,  DLGWINDOWEXTRA + 12, Background::None};
-const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   StatusBarWndProc,    kPlainStyle,   0, Background::ButtonFace};
-const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, StatusFieldWndProc,  kPlainStyle,  12, Background::ButtonFace};
+const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       GseiteWndProc, kPlainStyle,  16, Background::None};
+const ClassEntry kGshed   {VOMEX_CLASS_DATE,        GshedWndProc,         kButtonStyle,  8, Background::LightGray};
+const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      RiduvididuvadWndProc,       kPlainStyle,  DLGWINDOWEXTRA + 12, Background::None};
+const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   VoStsbWndProc,    kPlainStyle,   0, Background::ButtonFace};
+const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, VoStsfWndProc,  kPlainStyle,  12, Background::ButtonFace};
 
 HFONT CreateControlFont()
 {

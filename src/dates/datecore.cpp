@@ -10,9 +10,9 @@ namespace {
 
 // The date that a text without a year takes its year from: taken once, at
 // the first call of StringToDate, and kept for the life of the library.
-DATEREC   g_reference;
-bool      g_referenceTaken;
-DateClock g_clock = Today;
+DATEREC   ReferenceDate;
+bool      ReferenceTaken;
+DateClock ReferenceClock = Today;
 
 constexpr size_t kTextLimit = 14;        // only this much of a date text is read
 constexpr int    kCycleDays = 4 * 365 + 1;  // every four years repeat exactly
@@ -26,8 +26,8 @@ int Value(std::string_view field) { return DecimalValue(field.data(), field.data
 
 void SetReferenceClock(DateClock clock)
 {
-    g_clock = clock ? clock : Today;
-    g_referenceTaken = false;
+    ReferenceClock = clock ? clock : Today;
+    ReferenceTaken = false;
 }
 
 int DecimalValue(const char* begin, const char* end)
@@ -60,11 +60,11 @@ extern "C" int VOMEX_DATEAPI StringToDate(const char* text, DATEREC* date)
     // Values below 0x10000 are resource ordinals and the like, never texts.
     if (reinterpret_cast<uintptr_t>(text) < 0x10000 || !date)
         return 0;
-    if (!g_referenceTaken) {
-        g_clock(&g_reference);
-        g_referenceTaken = true;
+    if (!ReferenceTaken) {
+        ReferenceClock(&ReferenceDate);
+        ReferenceTaken = true;
     }
-    *date = g_reference;
+    *date = ReferenceDate;
 
     char copy[kTextLimit + 1];
     size_t length = 0;
@@ -77,7 +77,7 @@ extern "C" int VOMEX_DATEAPI StringToDate(const char* text, DATEREC* date)
 
     // Values are checked as read, before they go into the narrow fields: a
     // day of 257 must not pass as day 1.
-    int day = 0, month = 0, year = g_reference.year;
+    int day = 0, month = 0, year = ReferenceDate.year;
     if (s.find_first_of(".,") != std::string_view::npos) {
         std::string_view fields[3];
         int count = 0;

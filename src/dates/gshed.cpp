@@ -2,7 +2,7 @@
 // written the class behaves like a plain window.
 #include "core/library.h"
 
-LRESULT CALLBACK DateWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK GshedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcA(window, message, wParam, lParam);
 }

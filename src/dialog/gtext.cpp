@@ -2,7 +2,7 @@
 // written the class behaves like a plain window.
 #include "core/library.h"
 
-LRESULT CALLBACK GTextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -2,7 +2,7 @@
 // written the class behaves like a plain window.
 #include "core/library.h"
 
-LRESULT CALLBACK PageSwitcherWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcA(window, message, wParam, lParam);
 }

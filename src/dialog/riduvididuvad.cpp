@@ -2,7 +2,7 @@
 // written it behaves like a plain dialog.
 #include "core/library.h"
 
-LRESULT CALLBACK DialogWndProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK RiduvididuvadWndProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefDlgProcA(dialog, message, wParam, lParam);
 }
