@@ -109,6 +109,13 @@ protected:
         return out;
     }
     size_t Commands() const { return Received(WM_COMMAND).size(); }
+    // Width of a one-line caption in the system font a plain button starts with.
+    int CaptionWidthOf(const char* caption) const
+    {
+        const RECT r = MeasureCaption(parent.hwnd(), static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), caption,
+                                      RECT{0, 0, 2000, 100});
+        return r.right - r.left;
+    }
 
     static void Down(HWND b, int x, int y) { SendMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(x, y)); }
     static void Move(HWND b, int x, int y) { SendMessageA(b, WM_MOUSEMOVE, MK_LBUTTON, probe::Point(x, y)); }
@@ -376,28 +383,48 @@ TEST_F(Vomex, LayoutWithoutPicture)
     EXPECT_GT(c.Count(block.textX, 4, block.textX + tw, 26, kBlack), 0);
 }
 
-TEST_F(Vomex, LayoutIsKeptUntilANewPicture)
+TEST_F(Vomex, NewCaptionIsLaidOutAnewButNewFontIsNot)
 {
-    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, 160, 30);
-    const probe::ButtonBlock first = probe::ReadBlock(b);
-    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Ein viel l\xE4ngerer Text"));
+    const char* longer = "Ein viel l\xE4ngerer Text";
+    const int tw = CaptionWidthOf(longer);
+    // Wide enough for a spare width of 30 beside the 40-pixel picture.
+    const int W = 30 + 40 + tw + 10;
+    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, W, 30);
+    ASSERT_NE(probe::ReadBlock(b).textX, 0);
+    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(longer));
+    EXPECT_EQ(probe::ReadBlock(b).textX, 0);
     UpdateWindow(b);
-    const probe::ButtonBlock second = probe::ReadBlock(b);
-    EXPECT_EQ(second.textX, first.textX);
-    EXPECT_EQ(second.textSize, first.textSize);
+    const probe::ButtonBlock laid = probe::ReadBlock(b);
+    EXPECT_EQ(laid.pictureX, 14);
+    EXPECT_EQ(laid.textX, 64);
+    EXPECT_EQ(probe::TextWidth(laid), tw);
+    // The whole caption inside its rectangle, none of it over the bevel.
+    const RECT inner = Capture(b).Bounds(RECT{4, 4, W - 4, 26}, kBlack);
+    EXPECT_GT(inner.right, inner.left);
+    EXPECT_GE(inner.left, 64);
+    EXPECT_LE(inner.right, 64 + tw);
+
+    // A new font keeps the layout of the caption.
     SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), TRUE);
     UpdateWindow(b);
-    EXPECT_EQ(probe::ReadBlock(b).textSize, first.textSize);
+    EXPECT_EQ(probe::ReadBlock(b).textX, 64);
+    EXPECT_EQ(probe::ReadBlock(b).textSize, laid.textSize);
+}
 
+TEST_F(Vomex, NewPictureIsLaidOutAnew)
+{
+    const int tw = CaptionWidthOf("Kurz");
+    // Spare width 60 beside the 10-pixel picture that comes later.
+    const int W = 60 + 10 + tw + 10;
+    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, W, 30);
     SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(MakeBitmap(10, 10, RGB(255, 0, 0))), 0);
     EXPECT_EQ(probe::ReadBlock(b).textX, 0);
     UpdateWindow(b);
-    const probe::ButtonBlock third = probe::ReadBlock(b);
-    const RECT m = MeasureCaption(b, third.font, "Ein viel l\xE4ngerer Text", RECT{10, 2, 158, 28});
-    const int tw = m.right - m.left;
-    EXPECT_EQ(probe::TextWidth(third), tw);
-    EXPECT_EQ(third.pictureX, (160 - 10 - tw - 10) / 3 + 4);
-    EXPECT_EQ(third.textX, (2 * (160 - 10 - tw - 10)) / 3 + 10 + 4);
+    const probe::ButtonBlock block = probe::ReadBlock(b);
+    EXPECT_EQ(probe::TextWidth(block), tw);
+    EXPECT_EQ(block.pictureX, 24);
+    EXPECT_EQ(block.textX, 54);
+    EXPECT_EQ(Capture(b).At(24, 10), RGB(255, 0, 0));
 }
 
 TEST_F(Vomex, FocusMarkFollowsTheLayoutOfANewPicture)
