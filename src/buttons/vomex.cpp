@@ -317,12 +317,9 @@ LRESULT OnKeyUp(HWND window, ButtonBlock* b, WPARAM key)
 }
 
 // A programmatic click (and the dialog manager's answer to a mnemonic) goes
-// the way of the space bar. A disabled button, like a standard one, does not
-// click.
+// the way of the space bar: pushed, then released into a click.
 LRESULT OnClick(HWND window, ButtonBlock* b)
 {
-    if (State(window) & CST_DISABLED)
-        return 0;
     OnKeyDown(window, b, VK_SPACE);
     return OnKeyUp(window, b, VK_SPACE);
 }

@@ -1166,9 +1166,10 @@ TEST_F(Vomex, PaletteMessages)
     UpdateWindow(b);
     // Realising in the foreground answers 1 only when entries changed, and
     // then the button is repainted.
-    const LRESULT changed = SendMessageA(b, WM_QUERYNEWPALETTE, 0, 0);
-    EXPECT_TRUE(changed == 0 || changed == 1);
-    EXPECT_EQ(GetUpdateRect(b, &update, FALSE) != 0, changed == 1);
+    // On the test bed's true-colour screen nothing in the system palette
+    // changes, so the answer is 0 and nothing is repainted.
+    EXPECT_EQ(SendMessageA(b, WM_QUERYNEWPALETTE, 0, 0), 0);
+    EXPECT_FALSE(GetUpdateRect(b, &update, FALSE));
     testbed::PumpMessages();
 }
 
@@ -1209,6 +1210,135 @@ TEST_F(Vomex, NoGdiObjectLeaksOverManyCycles)
     for (int i = 0; i < 40; ++i)
         cycle();
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
+}
+
+// ------------------------------------------------------- hidden, printed
+
+TEST_F(Vomex, HiddenFocusedButtonDrawsNoMarkAndMeasuresNothing)
+{
+    HWND b = Make("Alt", 0, IDB_GRADIENT_40X20, 140, 30);
+    ShowWindow(b, SW_HIDE);
+    // The new caption drops the layout; while hidden it reports "$Datei".
+    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("&Datei"));
+    SetFocus(b);
+    ASSERT_EQ(GetFocus(), b);
+    EXPECT_EQ(probe::State(b), static_cast<UINT>(CST_FOCUS));
+    EXPECT_EQ(probe::ReadBlock(b).textX, 0);
+
+    ShowWindow(b, SW_SHOW);
+    UpdateWindow(b);
+    const probe::ButtonBlock block = probe::ReadBlock(b);
+    EXPECT_EQ(probe::TextWidth(block), CaptionWidthOf("&Datei"));
+    // The mark round the caption laid out when shown.
+    const int th = probe::TextHeight(block);
+    const Capture c(b);
+    EXPECT_EQ(c.At(block.textX - 1, 15 - th / 2 - 2), kBlack);
+    EXPECT_EQ(c.At(block.textX - 2, 15 - th / 2 - 1), kBlack);
+}
+
+// WM_PRINT erases into the DC and asks for WM_PRINTCLIENT: the copy is the
+// picture on screen, focus mark included.
+void ExpectPrintedAsOnScreen(HWND b)
+{
+    const Capture screen(b);
+    const int W = screen.width(), H = screen.height();
+    const BITMAPINFO info = testbed::TopDown32(W, H);
+    void* bits = nullptr;
+    HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(target, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, target);
+    SendMessageA(b, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_ERASEBKGND | PRF_CLIENT);
+    GdiFlush();
+    const DWORD* pixels = static_cast<const DWORD*>(bits);
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const DWORD p = pixels[y * W + x];
+            differ += RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF) != screen.At(x, y);
+        }
+    EXPECT_EQ(differ, 0);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(target);
+}
+
+TEST_F(Vomex, PrintedCopyIsThePictureOnScreen)
+{
+    HWND b = Make("Druck", BS_DEFPUSHBUTTON, IDB_GRADIENT_40X20, 120, 34);
+    SetFocus(b);
+    ExpectPrintedAsOnScreen(b);
+    SendMessageA(b, BM_SETSTATE, 1, 0);
+    EnableWindow(b, FALSE);
+    ExpectPrintedAsOnScreen(b);
+    HWND viewer = Make("", VXS_PICTURE, IDB_GRADIENT_300X250, 100, 100);
+    ExpectPrintedAsOnScreen(viewer);
+}
+
+// ------------------------------------------------------- destruction
+
+LRESULT CALLBACK DestroyingParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "vomex.original"));
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
+        DestroyWindow(reinterpret_cast<HWND>(lParam));
+    return CallWindowProcA(original, w, message, wParam, lParam);
+}
+
+TEST_F(Vomex, ParentMayDestroyTheButtonOnItsClick)
+{
+    HWND p = parent.hwnd();
+    SetPropA(p, "vomex.original", reinterpret_cast<HANDLE>(GetWindowLongPtrA(p, GWLP_WNDPROC)));
+    SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyingParentProc));
+    auto clickAway = [this](int how) {
+        HWND b = Make("Weg", 0, IDB_GRADIENT_40X20);
+        const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(b, 8));
+        if (how == 0) {
+            SetFocus(b);
+            Key(b, WM_KEYDOWN, VK_SPACE);
+            Key(b, WM_KEYUP, VK_SPACE);
+        } else if (how == 1) {
+            Down(b, 10, 10);
+            Up(b, 10, 10);
+        } else {
+            SendMessageA(b, BM_CLICK, 0, 0);
+        }
+        EXPECT_FALSE(IsWindow(b));
+        // The block went with the button, once.
+        EXPECT_EQ(LocalFlags(block), static_cast<UINT>(LMEM_INVALID_HANDLE));
+    };
+    for (int how = 0; how < 3; ++how)
+        clickAway(how);
+    const int before = testbed::LiveGdiObjects();
+    for (int i = 0; i < 30; ++i)
+        clickAway(i % 3);
+    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(Commands(), 33u);
+    SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(p, "vomex.original")));
+    RemovePropA(p, "vomex.original");
+}
+
+// ------------------------------------------------ scrolling a push button
+
+TEST_F(PictureMode, AutomaticScrollingLeavesAPushButtonInPlace)
+{
+    // A picture taller than the button: the steps run, but a push button
+    // draws its picture at its layout place, so nothing moves.
+    HWND b = Make("Lauf", VXS_AUTOSCROLL, IDB_GRADIENT_60X110, 140, 40);
+    ASSERT_TRUE(KillTimer(b, IDT_AUTOSCROLL));
+    UpdateWindow(b);
+    const Capture before(b);
+    for (int i = 0; i < 5; ++i)
+        SendMessageA(b, WM_TIMER, IDT_AUTOSCROLL, 0);
+    EXPECT_EQ(Top(b), 5);
+    UpdateWindow(b);
+    const Capture after(b);
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 140; ++x)
+            differ += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(differ, 0);
+    ExpectLook(b, kRaised);
 }
 
 }  // namespace
