@@ -1,8 +1,9 @@
-# Installs the library from the build into a folder of its own, configures
-# and builds examples/quickstart out of the source tree against that copy
-# (find_package), and runs it under Wine through quickstart_driver.exe.
-# Variables: BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER
-foreach(v BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER)
+# Installs the library from the build into a folder of its own, builds
+# examples/quickstart out of the source tree against that copy in the two
+# ways the README shows (CMake with find_package; windres and gcc with the
+# import library), and runs each build under Wine through quickstart_driver.exe.
+# Variables: BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC
+foreach(v BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} not set")
   endif()
@@ -26,11 +27,20 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/quickstart -B ${build}
     -Dvomex32_DIR=${prefix}/lib/cmake/vomex32)
 run(${CMAKE_COMMAND} --build ${build})
 
-foreach(f quickstart.exe vomex32.dll)
-  if(NOT EXISTS ${build}/${f})
-    message(FATAL_ERROR "the quick-start build did not produce ${f}")
-  endif()
-endforeach()
+set(plain ${WORK_DIR}/plain)
+set(example ${SOURCE_DIR}/examples/quickstart)
+file(MAKE_DIRECTORY ${plain})
+run(${RC} -I${prefix}/include ${example}/quickstart.rc -O coff -o ${plain}/quickstart.res)
+run(${CC} -mwindows -I${prefix}/include ${example}/quickstart.c ${plain}/quickstart.res
+    ${prefix}/lib/libvomex32.dll.a -o ${plain}/quickstart.exe)
+file(COPY ${prefix}/bin/vomex32.dll DESTINATION ${plain})
 
-string(REPLACE "/" "\\" exe "Z:${build}/quickstart.exe")
-run(${RUN} ${DRIVER} ${exe})
+foreach(dir ${build} ${plain})
+  foreach(f quickstart.exe vomex32.dll)
+    if(NOT EXISTS ${dir}/${f})
+      message(FATAL_ERROR "the quick-start build in ${dir} did not produce ${f}")
+    endif()
+  endforeach()
+  string(REPLACE "/" "\\" exe "Z:${dir}/quickstart.exe")
+  run(${RUN} ${DRIVER} ${exe})
+endforeach()
