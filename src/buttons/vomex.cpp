@@ -28,10 +28,6 @@ bool UpdatingScrollBars = false;
 HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)); }
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
-HINSTANCE ModuleOf(HWND window)
-{
-    return window ? reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE)) : nullptr;
-}
 
 void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
 {
@@ -42,10 +38,7 @@ void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
     // disabled button changes state inside WM_CREATE).
     if (!b || !IsWindowVisible(window))
         return;
-    if (HDC dc = GetDC(window)) {
-        PaintButton(window, *b, dc);
-        ReleaseDC(window, dc);
-    }
+    PaintNow(window, [&](HDC dc) { PaintButton(window, *b, dc); });
 }
 
 // The parent may destroy the button on the notification, so nothing of the
@@ -53,22 +46,17 @@ void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
 void ClickButton(HWND window, ButtonBlock* b)
 {
     ChangeButtonState(window, b, kClickFlags, FALSE);
-    const WPARAM id = static_cast<WORD>(GetDlgCtrlID(window));
-    SendMessageA(GetParent(window), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(window));
+    NotifyParent(window, BN_CLICKED);
 }
 
-// The library first, then the parent's module, then the button's own.
 bool LoadButtonPicture(HWND window, ButtonData& b, UINT id)
 {
-    const HINSTANCE modules[3] = {LibraryInstance, ModuleOf(GetParent(window)), ModuleOf(window)};
-    for (HINSTANCE module : modules) {
-        // A null module would mean the system's own bitmaps.
-        if (!module)
-            continue;
+    HINSTANCE modules[kPictureModuleCount];
+    const int n = PictureModules(window, modules);
+    for (int i = 0; i < n; ++i) {
         HBITMAP picture = nullptr;
         HPALETTE palette = nullptr;
-        if (LoadBitmapPalette(module, MAKEINTRESOURCEA(static_cast<WORD>(id)), &picture, &palette)) {
+        if (LoadBitmapPalette(modules[i], MAKEINTRESOURCEA(static_cast<WORD>(id)), &picture, &palette)) {
             b.picture = picture;
             b.palette = palette;
             return true;
@@ -468,18 +456,10 @@ LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
     return 0;
 }
 
-LRESULT OnGetFieldName(HWND window, ButtonBlock* b, UINT message, WPARAM size, LPARAM buffer)
-{
-    if (size == 0 || buffer == 0 || !b)
-        return DefWindowProcA(window, message, size, buffer);
-    CopyFieldName(reinterpret_cast<char*>(buffer), size, b->data.fieldName, kFieldNameSize);
-    return 2;
-}
-
 LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (IsRegisteredMessage(message, BwmGetFieldName))
-        return OnGetFieldName(window, b, message, wParam, lParam);
+        return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr, kFieldNameSize, 2);
     switch (message) {
     case WM_SIZE:
         UpdateScrollBars(window, b);

@@ -60,8 +60,4 @@ void DrawFocusMark(HWND window, ButtonBlock& b, HDC dc);
 // done before the picture itself goes.
 void ReleasePictureDc(ButtonBlock& b);
 
-// Closed outline with the selected pen; corners (x, y) and (x + w, y + h)
-// both drawn.
-void FrameOutline(HDC dc, int x, int y, int w, int h);
-
 #endif

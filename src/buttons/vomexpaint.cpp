@@ -4,6 +4,7 @@
 // dotted focus mark round the caption. The interior is the class background;
 // nothing here fills it, so state changes can paint over the old image.
 #include "buttons/vomex.h"
+#include "core/draw3d.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
@@ -151,12 +152,6 @@ void DrawCaption(HDC dc, const char* text, RECT caption)
 }
 
 }  // namespace
-
-void FrameOutline(HDC dc, int x, int y, int w, int h)
-{
-    const POINT points[5] = {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
-    Polyline(dc, points, 5);
-}
 
 int PaintButton(HWND window, ButtonBlock& block, HDC dc)
 {

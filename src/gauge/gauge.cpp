@@ -3,6 +3,7 @@
 // All state lives in three window words and the window text.
 #include "gauge/gauge.h"
 
+#include "core/draw3d.h"
 #include "core/library.h"
 #include "gauge/gaugelayout.h"
 
@@ -14,11 +15,11 @@ constexpr int kFontWord = GGWL_FONT;
 
 HPEN SolidPen(int sysColor) { return CreatePen(PS_SOLID, 1, GetSysColor(sysColor)); }
 
+// Two segments, each without its end point.
 void Line(HDC dc, int x0, int y0, int x1, int y1, int x2, int y2)
 {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-    LineTo(dc, x2, y2);
+    Line(dc, x0, y0, x1, y1);
+    Line(dc, x1, y1, x2, y2);
 }
 
 // Two bevel lines inside (L, T, R, B) at inset i.
