@@ -1,17 +1,12 @@
 // Painting of the page switcher: the tab strip behind the tab buttons (tab
 // outlines, separator pieces from the tab bitmap), the 3-D frame of the
 // page area, and the current page's texts drawn as GTEXT items.
+#include "core/draw3d.h"
 #include "core/library.h"
 #include "pages/gseite.h"
 #include "pages/standin.h"
 
 namespace {
-
-void Line(HDC dc, int x1, int y1, int x2, int y2)
-{
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
 
 void DrawTabOutlines(HDC dc, const SwitchData& s, int W, HGDIOBJ black, HGDIOBJ white)
 {
@@ -47,10 +42,9 @@ void DrawSeparators(HDC dc, HDC picture, const SwitchData& s, int W, const BITMA
 
 void DrawFrame(HDC dc, int T, int R, int B, HGDIOBJ black, HGDIOBJ white, HGDIOBJ gray)
 {
-    MoveToEx(dc, 0, T, nullptr);
-    LineTo(dc, 0, B);
-    LineTo(dc, R, B);
-    LineTo(dc, R, T);
+    Line(dc, 0, T, 0, B);
+    Line(dc, 0, B, R, B);
+    Line(dc, R, B, R, T);
     SelectObject(dc, white);
     Line(dc, 1, T + 1, 1, B);
     Line(dc, 2, T + 1, 2, B - 1);

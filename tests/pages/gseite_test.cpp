@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pageprobe.h"
+#include "support/dcstate.h"
 
 namespace {
 
@@ -935,6 +936,52 @@ TEST_F(Gseite, ApplicationTabBitmap)
     PageParent other;
     HWND library = probe::CreateSwitcher(other.hwnd(), "SEITEA+SEITEB", 0, 10, 20, 200, 120);
     EXPECT_EQ(probe::Data(library).tabHeight, 26);
+}
+
+TEST_F(Gseite, PaintingLeavesTheDeviceContextAsItFoundIt)
+{
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+NURTEXT+ZWEITE", 0, 10, 20, 200, 120);
+    for (int page : {0, 1, 2}) {
+        SCOPED_TRACE(page);
+        SendMessageA(sw, GSM_SELECTPAGE, 0, page);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(sw, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); },
+                            200, 120);
+    }
+    HWND single = probe::CreateSwitcher(parent.hwnd(), "NURTEXT", 0, 10, 150, 200, 120, 51);
+    EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(single, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); },
+                        200, 120);
+}
+
+// Many switchers made, painted, switched and destroyed: no GDI object and
+// no window stays behind.
+TEST_F(Gseite, NothingLeaksOverManySwitchers)
+{
+    auto cycle = [](std::vector<HWND>* windows) {
+        PageParent parent;
+        HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+NURTEXT+NIX+ANKER", GSS_HOOKPARENT);
+        SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+        SendMessageA(sw, GSM_SELECTPAGE, 0, 2);
+        SetWindowPos(sw, nullptr, 0, 0, 380, 240, SWP_NOMOVE | SWP_NOZORDER);
+        RedrawWindow(parent.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        SendMessageA(sw, GSM_REMOVEPAGE, 0, 0);
+        if (windows) {
+            *windows = probe::Children(parent.hwnd());
+            for (HWND e : ErrorWindows(sw))
+                windows->push_back(e);
+        }
+        DestroyWindow(sw);
+        SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
+    };
+    cycle(nullptr);
+    const int live = testbed::LiveGdiObjects();
+    std::vector<HWND> windows;
+    for (int i = 0; i < 40; ++i)
+        cycle(&windows);
+    EXPECT_EQ(testbed::LiveGdiObjects(), live);
+    ASSERT_GT(windows.size(), 5u);
+    for (HWND w : windows)
+        EXPECT_FALSE(IsWindow(w));
 }
 
 }  // namespace
