@@ -25,20 +25,11 @@ UINT TypeOf(LONG style) { return static_cast<UINT>(style) & 0x000F; }
 bool IsRadio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 UINT Type(HWND window) { return TypeOf(Style(window)); }
 
-void RepaintNow(HWND window, CheckBlock& b)
-{
-    if (!IsWindowVisible(window))
-        return;
-    if (HDC dc = GetDC(window)) {
-        PaintCheck(window, b, dc);
-        ReleaseDC(window, dc);
-    }
-}
-
+// A hidden control shows nothing; it paints when it is shown.
 void ChangeCheckState(HWND window, CheckBlock* b, UINT flags, BOOL set)
 {
-    if (ChangeState(window, flags, set) && b)
-        RepaintNow(window, *b);
+    if (ChangeState(window, flags, set) && b && IsWindowVisible(window))
+        PaintNow(window, [&](HDC dc) { PaintCheck(window, *b, dc); });
 }
 
 void SetCheck(HWND window, CheckBlock* b, bool check)
@@ -91,11 +82,8 @@ void ClickCheck(HWND window, CheckBlock* b, bool notify)
                          LOWORD(reinterpret_cast<UINT_PTR>(window)));
         return;
     }
-    if (notify) {
-        const WPARAM id = static_cast<WORD>(GetDlgCtrlID(window));
-        SendMessageA(GetParent(window), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(window));
-    }
+    if (notify)
+        NotifyParent(window, BN_CLICKED);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -253,14 +241,6 @@ LRESULT OnCaptureChanged(HWND window, CheckBlock* b, HWND taker)
     return 0;
 }
 
-bool AnswerFieldName(CheckBlock* b, WPARAM size, LPARAM buffer)
-{
-    if (size == 0 || buffer == 0 || !b)
-        return false;
-    CopyFieldName(reinterpret_cast<char*>(buffer), size, b->data.fieldName, sizeof b->data.fieldName);
-    return true;
-}
-
 }  // namespace
 
 LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -272,11 +252,9 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
     BlockLock<CheckBlock> lock(window, kBlockWord);
     CheckBlock* b = lock.get();
-    if (IsRegisteredMessage(message, BwmGetFieldName)) {
-        if (AnswerFieldName(b, wParam, lParam))
-            return 2;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr,
+                               sizeof b->data.fieldName, 2);
     if (IsRegisteredMessage(message, BwmPaintDc)) {
         if (!wParam || !lParam)
             return DefWindowProcA(window, message, wParam, lParam);

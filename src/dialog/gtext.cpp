@@ -90,19 +90,12 @@ LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_SETFONT, wParam, lParam);
 }
 
-bool AnswerFieldName(HWND window, WPARAM size, LPARAM buffer)
+LRESULT OnFieldName(HWND window, WPARAM size, LPARAM buffer)
 {
-    if (size == 0 || buffer == 0)
-        return false;
     HLOCAL block = FieldBlock(window);
-    if (!block)
-        return false;
     LocalLockGuard lock(block);
-    if (!lock)
-        return false;
-    const size_t capacity = LocalSize(block);
-    CopyFieldName(reinterpret_cast<char*>(buffer), size, lock.as<char>(), capacity);
-    return true;
+    const char* field = lock ? lock.as<char>() : nullptr;
+    return AnswerFieldName(window, size, buffer, field, field ? LocalSize(block) : 0, 1);
 }
 
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
@@ -118,11 +111,8 @@ LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (IsRegisteredMessage(message, BwmGetFieldName)) {
-        if (AnswerFieldName(window, wParam, lParam))
-            return 1;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return OnFieldName(window, wParam, lParam);
     switch (message) {
     case WM_CREATE:
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));

@@ -2,6 +2,7 @@
 // into any device context.
 #include "dialog/gtext.h"
 
+#include "core/draw3d.h"
 #include "core/library.h"
 #include "dialog/gtextlayout.h"
 
@@ -9,28 +10,6 @@ namespace {
 
 GTextBox Box(const RECT& r) { return GTextBox{r.left, r.top, r.right, r.bottom}; }
 RECT Rect(const GTextBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; }
-
-void Line(HDC dc, int x1, int y1, int x2, int y2)
-{
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
-
-// Raised: white left and top, gray bottom and right; sunken the other way.
-// On the rectangle's own coordinates; (right, top) stays untouched.
-void Draw3DRect(HDC dc, const RECT& r, bool raised)
-{
-    GdiObject<HPEN> gray(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
-    HGDIOBJ white = GetStockObject(WHITE_PEN);
-    SelectGuard pen(dc, raised ? static_cast<HGDIOBJ>(gray.get()) : white);
-    MoveToEx(dc, r.left, r.bottom, nullptr);
-    LineTo(dc, r.right, r.bottom);
-    LineTo(dc, r.right, r.top);
-    SelectObject(dc, raised ? white : static_cast<HGDIOBJ>(gray.get()));
-    MoveToEx(dc, r.left, r.bottom, nullptr);
-    LineTo(dc, r.left, r.top);
-    LineTo(dc, r.right, r.top);
-}
 
 void DrawGroupFrame(HDC dc, const GTextBox& text, const GTextBox& frame)
 {

@@ -25,7 +25,7 @@ if(VOMEX_WIN32)
   set_source_files_properties(vocheck_test.rc PROPERTIES OBJECT_DEPENDS "${vocheck_pictures}")
 
   vomex_wine_test(vocheck_tests
-    SOURCES vocheck_test.cpp ${PROJECT_SOURCE_DIR}/tests/support/testbed.cpp
+    SOURCES vocheck_test.cpp
     RESOURCES vocheck_test.rc)
   target_include_directories(vocheck_tests PRIVATE ${vocheck_pictures_dir} ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
