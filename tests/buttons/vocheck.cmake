@@ -28,4 +28,8 @@ if(VOMEX_WIN32)
     SOURCES vocheck_test.cpp
     RESOURCES vocheck_test.rc)
   target_include_directories(vocheck_tests PRIVATE ${vocheck_pictures_dir} ${CMAKE_CURRENT_SOURCE_DIR})
+
+  # Keyboard focus and real input in a dialog: alone, like the other dialog tests.
+  vomex_wine_test(vocheck_dialog_tests SERIAL SOURCES vocheck_dialog_test.cpp RESOURCES vocheck_test.rc)
+  target_include_directories(vocheck_dialog_tests PRIVATE ${vocheck_pictures_dir} ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
