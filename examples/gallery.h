@@ -26,6 +26,18 @@
 #define IDC_BUTTONS_VIEWER    410
 #define IDC_BUTTONS_ROLL      411
 #define IDC_BUTTONS_LAST      420
+// Check boxes, radio buttons and 3-D texts (control ids 500-599).
+#define IDD_CHECKS            130
+#define IDC_CHECKS_SETS       500  /* 500-519: five sets, four states each */
+#define IDC_CHECKS_DISABLED   520  /* 520, 521 */
+#define IDC_CHECKS_LEFTTEXT   522
+#define IDC_CHECKS_CENTER     523
+#define IDC_CHECKS_APPSET     524  /* 524, 525 */
+#define IDC_CHECKS_CTLFONT    526
+#define IDC_CHECKS_TWOLINES   527
+#define IDC_CHECKS_SIZE       530  /* 530-535: two radio groups */
+#define IDC_CHECKS_GROOVES    540  /* 540-543 */
+#define IDC_CHECKS_LAST       550
 
 #ifndef RC_INVOKED
 #include <windows.h>
@@ -39,6 +51,7 @@ struct GalleryPage {
 INT_PTR CALLBACK GaugesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK BitmapsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK ButtonsPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK ChecksPageProc(HWND, UINT, WPARAM, LPARAM);
 #endif
 
 #endif
