@@ -50,6 +50,21 @@ void Log(HWND dialog, HWND control, WORD code)
     SetDlgItemTextA(dialog, IDC_DATES_LOG, line);
 }
 
+// In dialog units, below its label.
+void CreateBorderedControl(HWND dialog)
+{
+    RECT r{8, 18, 232, 150};
+    MapDialogRect(dialog, &r);
+    HWND label = GetWindow(dialog, GW_CHILD);
+    HWND c = CreateWindowExA(0, VOMEX_CLASS_DATE, ",LIEFERUNG", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
+                             r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_DATES_BORDER)),
+                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)), nullptr);
+    // Tab order after its label, and the dialog's font as a template's control gets it.
+    SetWindowPos(c, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageA(c, WM_SETFONT, SendMessageA(dialog, WM_GETFONT, 0, 0), 0);
+}
+
 void SetDate(HWND dialog, int id, int day, int month, int year)
 {
     DATEREC d{static_cast<short>(year), static_cast<signed char>(day), static_cast<signed char>(month)};
@@ -62,6 +77,7 @@ INT_PTR CALLBACK DatesPageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 {
     switch (message) {
     case WM_INITDIALOG:
+        CreateBorderedControl(dialog);
         // The year window ends with 2020: both open on a page inside it.
         SetDate(dialog, IDC_DATES_BORDER, 22, 12, 2020);
         SetDate(dialog, IDC_DATES_NARROW, 5, 3, 2020);
