@@ -1,24 +1,167 @@
-// Status bar and status field. The classes are registered already; until
-// they are written they behave like plain windows, and the Stsb functions
-// create nothing.
+// VoStsb, a status bar, and VoStsf, one of its fields. The bar lays its
+// fields out whenever it is resized; a field paints a sunken frame and its
+// text, coloured by a leading "!" or "?".
+#include "status/vostsb.h"
+
 #include "core/library.h"
+#include "status/vostsblayout.h"
+
+namespace {
+
+constexpr COLORREF kAlertColour = RGB(128, 0, 0);  // text after "!"
+constexpr COLORREF kGoodColour = RGB(0, 128, 0);   // text after "?"
+
+void FillSolid(HDC dc, int left, int top, int right, int bottom, int sysColour)
+{
+    const RECT r{left, top, right, bottom};
+    GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(sysColour)));
+    if (brush)
+        FillRect(dc, &r, brush);
+}
+
+LONG FieldWord(HWND field, int index)
+{
+    return static_cast<LONG>(SendMessageA(field, SFM_GETWORD, static_cast<WPARAM>(index), 0));
+}
+
+void SetFieldWord(HWND field, int index, LONG value)
+{
+    SendMessageA(field, SFM_SETWORD, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
+}
+
+// The fields are the bar's children in their z order, which is the order
+// in which they were created.
+LRESULT LayOutBar(HWND bar)
+{
+    size_t count = 0;
+    for (HWND w = GetWindow(bar, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        ++count;
+    if (count == 0)
+        return 0;
+    HLOCAL memory = LocalAlloc(LMEM_FIXED, count * (sizeof(HWND) + sizeof(StatusField)));
+    if (!memory)
+        return 0;
+    auto* windows = static_cast<HWND*>(static_cast<void*>(memory));
+    auto* fields = static_cast<StatusField*>(static_cast<void*>(windows + count));
+    size_t n = 0;
+    for (HWND w = GetWindow(bar, GW_CHILD); w && n < count; w = GetWindow(w, GW_HWNDNEXT))
+        windows[n++] = w;
+    for (size_t i = 0; i < n; ++i)
+        fields[i] = StatusField{FieldWord(windows[i], kFieldBaseWord),
+                                FieldWord(windows[i], kFieldMaximumWord), 0, 0};
+
+    RECT client{};
+    GetClientRect(bar, &client);
+    LayOutStatusFields(client.right - client.left, BorderWidth, fields, n);
+    const int y = client.top + 2 * BorderHeight;
+    for (size_t i = 0; i < n; ++i) {
+        SetFieldWord(windows[i], kFieldWidthWord, fields[i].width);
+        MoveWindow(windows[i], fields[i].x, y, fields[i].width, StatusFieldHeight, TRUE);
+    }
+    LocalFree(memory);
+    return 0;
+}
+
+template <typename Paint>
+LRESULT OnPaint(HWND window, Paint paint)
+{
+    PAINTSTRUCT ps;
+    if (HDC dc = BeginPaint(window, &ps))
+        paint(window, dc);
+    EndPaint(window, &ps);
+    return 0;
+}
+
+// Only a change of text repaints: the clock sets the same text again and
+// again.
+LRESULT OnSetFieldText(HWND field, LPARAM lParam)
+{
+    char current[kFieldTextLimit + 1] = {};
+    DefWindowProcA(field, WM_GETTEXT, sizeof current, reinterpret_cast<LPARAM>(current));
+    const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (lstrcmpA(current, text) != 0)
+        InvalidateRect(field, nullptr, TRUE);
+    return DefWindowProcA(field, WM_SETTEXT, 0, lParam);
+}
+
+}  // namespace
+
+void PaintStatusBar(HWND bar, HDC dc)
+{
+    RECT r{};
+    GetClientRect(bar, &r);
+    FillSolid(dc, r.left, r.top, r.right, r.top + BorderHeight, COLOR_WINDOW);
+    FillSolid(dc, r.left, r.bottom - BorderHeight, r.right, r.bottom, COLOR_BTNSHADOW);
+}
+
+void PaintStatusField(HWND field, HDC dc)
+{
+    RECT r{};
+    GetClientRect(field, &r);
+    // Dark top and left, then light bottom and right over their ends: the
+    // top-right and bottom-left corners come out light.
+    FillSolid(dc, r.left, r.top, r.right, r.top + BorderHeight, COLOR_BTNSHADOW);
+    FillSolid(dc, r.left, r.top, r.left + BorderWidth, r.bottom, COLOR_BTNSHADOW);
+    FillSolid(dc, r.left, r.bottom - BorderHeight, r.right, r.bottom, COLOR_WINDOW);
+    FillSolid(dc, r.right - BorderWidth, r.top, r.right, r.bottom, COLOR_WINDOW);
+
+    char text[kFieldTextLimit + 1] = {};
+    const int length = static_cast<int>(
+        DefWindowProcA(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)));
+    if (length <= 0 || text[0] == 0)
+        return;
+    const char* shown = text;
+    COLORREF colour = GetSysColor(COLOR_BTNTEXT);
+    if (text[0] == '!' || text[0] == '?') {
+        colour = text[0] == '!' ? kAlertColour : kGoodColour;
+        ++shown;
+    }
+    InflateRect(&r, -2 * BorderWidth, -BorderHeight);
+
+    SelectGuard font(dc, StatusFont);
+    const COLORREF oldText = SetTextColor(dc, colour);
+    const COLORREF oldBack = SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    ExtTextOutA(dc, r.left, r.top, ETO_OPAQUE | ETO_CLIPPED, &r, shown, lstrlenA(shown), nullptr);
+    SetTextAlign(dc, oldAlign);
+    SetBkColor(dc, oldBack);
+    SetTextColor(dc, oldText);
+}
 
 LRESULT CALLBACK VoStsbWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case WM_SIZE:
+        return LayOutBar(window);
+    case WM_PAINT:
+        return OnPaint(window, PaintStatusBar);
+    case WM_PRINTCLIENT:
+        if (wParam)
+            PaintStatusBar(window, reinterpret_cast<HDC>(wParam));
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK VoStsfWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case WM_SETTEXT:
+        return OnSetFieldText(window, lParam);
+    case WM_PAINT:
+        return OnPaint(window, PaintStatusField);
+    case WM_PRINTCLIENT:
+        if (wParam)
+            PaintStatusField(window, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case SFM_GETWORD:
+        return GetWindowLongA(window, static_cast<int>(wParam));
+    case SFM_SETWORD:
+        // Only the field's own words: a negative index would let any sender,
+        // another process too, replace the window procedure or the style.
+        if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) <= kFieldExtraBytes - 4)
+            SetWindowLongA(window, static_cast<int>(wParam), static_cast<LONG>(lParam));
+        return GetWindowLongA(window, static_cast<int>(wParam));
+    }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-extern "C" {
-
-HWND WINAPI StsbCreate(HWND, HINSTANCE, int) { return nullptr; }
-int WINAPI StsbAdjust(HWND, HWND) { return 1; }
-HWND WINAPI StsbAddField(HWND, HINSTANCE, int, int, int, LONG) { return nullptr; }
-int WINAPI StsbGetHeight(HWND) { return 0; }
-LRESULT WINAPI StsbAutoInfo(HWND, UINT, WPARAM, LPARAM) { return 0; }
-
 }
