@@ -34,13 +34,6 @@ void Notify(const GshedData& g, HWND window, WORD code)
                  reinterpret_cast<LPARAM>(window));
 }
 
-// The focus codes go to the parent of the moment, under the id of the moment.
-void NotifyParent(HWND control, WORD code)
-{
-    const WORD id = static_cast<WORD>(GetWindowLongA(control, GWL_ID));
-    SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
-}
-
 void Invalidate(HWND window, bool erase) { InvalidateRect(window, nullptr, erase); }
 
 SIZE MeasureX(HWND window, HFONT font)
@@ -174,6 +167,7 @@ LRESULT OnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const bool gained = message == WM_SETFOCUS;
     SetWindowLongA(window, kGshedFocusWord, gained ? 1 : 0);
     Invalidate(window, false);
+    // Unlike the date codes: the parent and the id of the moment.
     NotifyParent(window, gained ? GSHN_SETFOCUS : GSHN_KILLFOCUS);
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -368,14 +362,6 @@ void OnReloadHolidays(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
     Invalidate(window, wParam != 0);
 }
 
-bool AnswerFieldName(const GshedData& g, WPARAM size, LPARAM buffer)
-{
-    if (size == 0 || buffer == 0)
-        return false;
-    CopyFieldName(reinterpret_cast<char*>(buffer), size, g.fieldName, kFieldNameLimit);
-    return true;
-}
-
 LRESULT OnPaint(HWND window, GshedData* g)
 {
     PAINTSTRUCT ps;
@@ -388,11 +374,8 @@ LRESULT OnPaint(HWND window, GshedData* g)
 
 LRESULT Dispatch(HWND window, GshedData* g, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (IsRegisteredMessage(message, BwmGetFieldName)) {
-        if (g && AnswerFieldName(*g, wParam, lParam))
-            return 1;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return AnswerFieldName(window, wParam, lParam, g ? g->fieldName : nullptr, kFieldNameLimit, 1);
     switch (message) {
     case WM_PAINT:
         return OnPaint(window, g);

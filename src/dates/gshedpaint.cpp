@@ -5,6 +5,7 @@
 // needs no erasing.
 #include "dates/gshed.h"
 
+#include "core/draw3d.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "dates/gshedkeys.h"
@@ -22,42 +23,28 @@ constexpr COLORREF kRed = RGB(127, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 127, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 127);
 
-// Everything the painting changes in the caller's device context (objects,
-// colours, modes, alignment, pen position) comes back at scope end.
-class SavedDc {
+// The text settings of the caller's device context come back at scope end;
+// objects come back through their own guards, and the line primitives do
+// not move the current position.
+class SavedTextSettings {
 public:
-    explicit SavedDc(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~SavedDc() { if (saved_) RestoreDC(dc_, saved_); }
-    SavedDc(const SavedDc&) = delete;
-    SavedDc& operator=(const SavedDc&) = delete;
+    explicit SavedTextSettings(HDC dc)
+        : dc_(dc), text_(GetTextColor(dc)), back_(GetBkColor(dc)), mode_(GetBkMode(dc)), align_(GetTextAlign(dc)) {}
+    ~SavedTextSettings()
+    {
+        SetTextColor(dc_, text_);
+        SetBkColor(dc_, back_);
+        SetBkMode(dc_, mode_);
+        SetTextAlign(dc_, align_);
+    }
+    SavedTextSettings(const SavedTextSettings&) = delete;
+    SavedTextSettings& operator=(const SavedTextSettings&) = delete;
 private:
     HDC dc_;
-    int saved_;
+    COLORREF text_, back_;
+    int mode_;
+    UINT align_;
 };
-
-// Selected pen, end point not drawn.
-void Line(HDC dc, int x1, int y1, int x2, int y2)
-{
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
-
-// A two-colour frame one pixel inside the rectangle: light upper left and
-// dark lower right when raised, the other way round when sunken.
-void Draw3DFrame(HDC dc, const RECT& r, bool raised)
-{
-    const int x0 = r.left + 1, y0 = r.top + 1, x1 = r.right - 1, y1 = r.bottom - 1;
-    HGDIOBJ dark = DarkGrayPen, light = GetStockObject(WHITE_PEN);
-    HGDIOBJ old = SelectObject(dc, raised ? dark : light);
-    MoveToEx(dc, x0, y1, nullptr);
-    LineTo(dc, x1, y1);
-    LineTo(dc, x1, y0);
-    SelectObject(dc, raised ? light : dark);
-    MoveToEx(dc, x0, y1, nullptr);
-    LineTo(dc, x0, y0);
-    LineTo(dc, x1, y0);
-    SelectObject(dc, old);
-}
 
 RECT ToRect(const PixelRect& p) { return RECT{p.left, p.top, p.right, p.bottom}; }
 
@@ -89,11 +76,7 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
 
     {
         SelectGuard pen(dc, DarkGrayPen);
-        MoveToEx(dc, cell.left, cell.bottom, nullptr);
-        LineTo(dc, cell.right, cell.bottom);
-        LineTo(dc, cell.right, cell.top);
-        LineTo(dc, cell.left, cell.top);
-        LineTo(dc, cell.left, cell.bottom);
+        FrameOutline(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
     }
 
     if (mark & CM_HOLIDAYBAR)
@@ -107,7 +90,7 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
     }
 }
 
-void DrawCalendar(HWND window, GshedData& g, HDC dc, LONG style, const RECT& client, bool focused)
+void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool focused)
 {
     using namespace dates;
     // The bordered control shows its focus by a raised frame on its outermost
@@ -166,14 +149,14 @@ void PaintGshed(HWND window, HDC dc, GshedData* data)
     const int W = client.right, H = client.bottom;
     const bool bordered = (style & WS_BORDER) != 0;
 
-    SavedDc saved(dc);
+    SavedTextSettings saved(dc);
     SetTextColor(dc, kBlack);
     SetBkColor(dc, kFace);
     SetBkMode(dc, OPAQUE);
     const bool focused = GetWindowLongA(window, kGshedFocusWord) == 1;
     if (data) {
         SelectGuard font(dc, data->font);
-        DrawCalendar(window, *data, dc, style, client, focused);
+        DrawCalendar(*data, dc, style, client, focused);
     }
 
     if (bordered && data)
@@ -184,9 +167,5 @@ void PaintGshed(HWND window, HDC dc, GshedData* data)
     }
     // Wipes out the dotted frame of an earlier painting.
     SelectGuard pen(dc, LightGrayPen);
-    MoveToEx(dc, W - 1, H - 1, nullptr);
-    LineTo(dc, W - 1, 0);
-    LineTo(dc, 0, 0);
-    LineTo(dc, 0, H - 1);
-    LineTo(dc, W - 1, H - 1);
+    FrameOutline(dc, 0, 0, W - 1, H - 1);
 }

@@ -3,6 +3,7 @@
 // and notifications, the boxes, the dialog manager, clicks and double clicks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,26 +11,15 @@
 #include "dates/gshedprobe.h"
 #include "dates/holidays.h"
 #include "gshed_test_ids.h"
+#include "support/dialog.h"
+#include "support/msglog.h"
 
 namespace {
 
 using namespace gshedprobe;
 
 constexpr WORD kDay = GSHN_DAYCHANGED, kPage = GSHN_PAGECHANGED, kChosen = GSHN_CHOSEN;
-using CodeList = std::vector<WORD>;
-
-std::vector<testbed::Notification> Received;
-
-INT_PTR CALLBACK DialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_INITDIALOG)
-        return TRUE;
-    if (message == WM_COMMAND) {
-        Received.push_back({message, wParam, lParam});
-        return TRUE;
-    }
-    return FALSE;
-}
+using testbed::Expected;
 
 class GshedDialog : public ::testing::Test {
 protected:
@@ -37,58 +27,36 @@ protected:
     {
         SetToday(D(18, 6, 2020));
         SetHolidays(dates::kDefaultHolidays);
-        SetCursorPos(1000, 740);
-        Received.clear();
-        dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_GSHED_DIALOG), nullptr,
-                                    DialogProc, 0);
-        ASSERT_NE(dialog, nullptr);
-        SetWindowPos(dialog, HWND_TOPMOST, 200, 120, 0, 0, SWP_NOSIZE);
-        ShowWindow(dialog, SW_SHOW);
-        SetForegroundWindow(dialog);
-        UpdateWindow(dialog);
-        Pump();
-        date = GetDlgItem(dialog, IDC_GSHED_DATE);
-        framed = GetDlgItem(dialog, IDC_GSHED_FRAMED);
-        name = GetDlgItem(dialog, IDC_GSHED_NAME);
-        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(date), TRUE);
-        Pump();
-        Received.clear();
+        dialog = std::make_unique<testbed::Dialog>(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_GSHED_DIALOG));
+        ASSERT_NE(dialog->hwnd(), nullptr);
+        SetWindowPos(dialog->hwnd(), HWND_TOPMOST, 200, 120, 0, 0, SWP_NOSIZE);
+        date = dialog->Item(IDC_GSHED_DATE);
+        framed = dialog->Item(IDC_GSHED_FRAMED);
+        name = dialog->Item(IDC_GSHED_NAME);
+        dialog->Focus(date);
+        log = std::make_unique<testbed::MessageLog>();
+        log->Watch(dialog->hwnd(), "dialog");
+        log->Watch(date, "date");
+        log->Watch(framed, "framed");
+        log->Only({WM_COMMAND, WM_PAINT, WM_ERASEBKGND});
     }
     void TearDown() override
     {
-        if (dialog)
-            DestroyWindow(dialog);
-        testbed::PumpMessages();
+        log.reset();
+        dialog.reset();
         SetCursorPos(1000, 740);
     }
 
-    void PumpOnce()
+    // Real input through the system's queue; pumps the dialog until it has
+    // arrived and been handled.
+    void Send(std::vector<INPUT> in)
     {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_KEYUP || msg.message == WM_LBUTTONUP)
-                ++releases;
-            if (!IsDialogMessageA(dialog, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-    }
-    void Pump()
-    {
-        PumpOnce();
+        ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
+        EXPECT_TRUE(dialog->PumpUntil([] {
+            return !GetQueueStatus(QS_INPUT) && GetKeyState(VK_LBUTTON) >= 0 && GetKeyState(VK_SHIFT) >= 0;
+        }));
         Sleep(20);
-        PumpOnce();
-    }
-    // Waits until the input queue has delivered as many releases.
-    void PumpUntilReleased(int count)
-    {
-        const DWORD end = GetTickCount() + 2000;
-        while (releases < count && static_cast<LONG>(end - GetTickCount()) > 0) {
-            PumpOnce();
-            Sleep(5);
-        }
-        Pump();
+        dialog->Pump();
     }
     // A key pressed and released on the keyboard, Shift held when asked.
     void Press(WORD key, bool shift = false)
@@ -98,7 +66,6 @@ protected:
             INPUT i{};
             i.type = INPUT_KEYBOARD;
             i.ki.wVk = vk;
-            i.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
             i.ki.dwFlags = flags;
             if (vk >= VK_PRIOR && vk <= VK_DOWN)
                 i.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
@@ -110,12 +77,9 @@ protected:
         add(key, KEYEVENTF_KEYUP);
         if (shift)
             add(VK_SHIFT, KEYEVENTF_KEYUP);
-        releases = 0;
-        ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
-        PumpUntilReleased(shift ? 2 : 1);
+        Send(in);
     }
-    // Left button clicks at a client point of a window: one, or two for a
-    // double click.
+    // Left clicks at a client point of a window: one, or two for a double click.
     void Click(HWND window, int x, int y, int clicks = 1)
     {
         POINT p{x, y};
@@ -131,16 +95,14 @@ protected:
                 i.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flag;
                 in.push_back(i);
             }
-        releases = 0;
-        ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
-        PumpUntilReleased(clicks);
+        Send(in);
     }
     void SetDate(HWND c, const DATEREC& d)
     {
         DATEREC copy = d;
         ASSERT_EQ(SendMessageA(c, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&copy)), 1);
         UpdateWindow(c);
-        Received.clear();
+        log->Clear();
     }
     POINT CellCentre(HWND c, int index)
     {
@@ -153,15 +115,38 @@ protected:
         const dates::PixelRect cell = dates::CellRect(layout, index);
         return POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     }
-    CodeList Sent(HWND c) const { return Codes(Received, c); }
+    // A notification of a control as the dialog receives it.
+    Expected Note(HWND c, WORD code) const
+    {
+        return {dialog->hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), code), reinterpret_cast<LPARAM>(c)};
+    }
+    static Expected Painted(HWND c) { return {c, WM_PAINT, 0, 0, testbed::kQueued}; }
+    // A choice in a box as the control gets it, and the new page for the parent.
+    std::vector<Expected> BoxChoice(HWND box) const
+    {
+        const LPARAM from = reinterpret_cast<LPARAM>(box);
+        return {{date, WM_COMMAND, MAKEWPARAM(0xFFFF, CBN_SELENDOK), from, testbed::kOptional},
+                {date, WM_COMMAND, MAKEWPARAM(0xFFFF, CBN_SELCHANGE), from}, Note(date, kPage)};
+    }
+    // Notifications of one control, followed by its painting when asked.
+    std::vector<Expected> Notes(HWND c, std::initializer_list<WORD> codes, bool painted = false) const
+    {
+        std::vector<Expected> out;
+        for (WORD code : codes)
+            out.push_back(Note(c, code));
+        if (painted)
+            out.push_back(Painted(c));
+        return out;
+    }
 
-    HWND dialog = nullptr, date = nullptr, framed = nullptr, name = nullptr;
-    int releases = 0;
+    std::unique_ptr<testbed::Dialog> dialog;
+    std::unique_ptr<testbed::MessageLog> log;
+    HWND date = nullptr, framed = nullptr, name = nullptr;
 };
 
 TEST_F(GshedDialog, TheDialogSetsItsFontAndMakesTheBorderAClientEdge)
 {
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog->hwnd(), WM_GETFONT, 0, 0));
     EXPECT_EQ(ReadBlock(date).font, font);
     EXPECT_EQ(ReadBlock(date).charHeight, testbed::TextExtent(date, font, "x").cy);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(ReadBlock(date).monthBox, WM_GETFONT, 0, 0)), font);
@@ -170,12 +155,12 @@ TEST_F(GshedDialog, TheDialogSetsItsFontAndMakesTheBorderAClientEdge)
     // the control then paints as one without a border, dotted focus frame included.
     EXPECT_EQ(GetWindowLongA(framed, GWL_STYLE) & WS_BORDER, 0);
     EXPECT_NE(GetWindowLongA(framed, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
-    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(framed), TRUE);
-    Pump();
+    dialog->Focus(framed);
     UpdateWindow(framed);
     const testbed::Capture shot(framed);
     EXPECT_EQ(shot.At(1, 0), kBlack);
     EXPECT_EQ(shot.At(0, 1), kBlack);
+    // Narrower than 21 text heights: no boxes.
     EXPECT_EQ(ReadBlock(framed).boxesShown, 0);
     EXPECT_FALSE(IsWindowVisible(ReadBlock(framed).yearBox));
     EXPECT_TRUE(IsWindowVisible(ReadBlock(date).yearBox));
@@ -190,7 +175,7 @@ TEST_F(GshedDialog, KeyboardTable)
         bool shift;
         const char* to;
         int beeps;
-        CodeList codes;
+        std::initializer_list<WORD> codes;
     } cases[] = {
         {"Page Up: next month", D(5, 3, 2020), VK_PRIOR, false, "5.4.2020", 0, {kPage}},
         {"Page Up across the year", D(5, 12, 2019), VK_PRIOR, false, "5.1.2020", 0, {kPage}},
@@ -219,18 +204,15 @@ TEST_F(GshedDialog, KeyboardTable)
     };
     BeepCounter beeps;
     ASSERT_EQ(beeps.count(), 0);
-    PaintCounter paints(date);
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         SetDate(date, k.from);
         beeps.Reset();
-        paints.Reset();
         Press(k.key, k.shift);
         EXPECT_EQ(Show(DateOf(date)), k.to);
         EXPECT_EQ(beeps.count(), k.beeps);
-        EXPECT_EQ(Sent(date), k.codes);
-        EXPECT_EQ(paints.paints(), 1);
-        EXPECT_EQ(paints.erasures(), 0);
+        // The notifications, then one painting without erasing.
+        EXPECT_TRUE(log->Matches(Notes(date, k.codes, true)));
         EXPECT_EQ(GetFocus(), date);
     }
     // Out of the window the year box shows no year.
@@ -243,49 +225,47 @@ TEST_F(GshedDialog, KeyboardTable)
 
 TEST_F(GshedDialog, SpaceChoosesOtherKeysDoNothing)
 {
-    PaintCounter paints(date);
     SetDate(date, D(5, 3, 2020));
-    paints.Reset();
     Press(VK_SPACE);
-    EXPECT_EQ(Sent(date), (CodeList{kChosen}));
-    EXPECT_EQ(paints.paints(), 0);
-    Received.clear();
+    // No painting either.
+    EXPECT_TRUE(log->Matches(Notes(date, {kChosen})));
     for (WORD key : {WORD('A'), WORD(VK_DELETE), WORD(VK_F5), WORD('7')}) {
         SCOPED_TRACE(key);
+        log->Clear();
         Press(key);
-        EXPECT_TRUE(Sent(date).empty());
-        EXPECT_EQ(paints.paints(), 0);
+        EXPECT_TRUE(log->Matches({}));
         EXPECT_EQ(Show(DateOf(date)), "5.3.2020");
         EXPECT_EQ(GetFocus(), date);
     }
     // The dialog manager keeps Tab.
+    log->Clear();
+    log->Only({WM_COMMAND});
     Press(VK_TAB);
     EXPECT_EQ(GetFocus(), framed);
-    EXPECT_EQ(Sent(date), (CodeList{GSHN_KILLFOCUS}));
-    EXPECT_EQ(Sent(framed), (CodeList{GSHN_SETFOCUS}));
+    EXPECT_TRUE(log->Matches({Note(date, GSHN_KILLFOCUS), Note(framed, GSHN_SETFOCUS)}));
 }
 
 TEST_F(GshedDialog, MAndJTakeTheFocusToTheBoxesWhichChooseMonthAndYear)
 {
     SetDate(date, D(31, 3, 2020));
     const GshedData g = ReadBlock(date);
+    log->Only({WM_COMMAND});
     Press('M');
     EXPECT_EQ(GetFocus(), g.monthBox);
-    EXPECT_EQ(Sent(date), (CodeList{GSHN_KILLFOCUS}));
-    Received.clear();
+    EXPECT_TRUE(log->Matches({Note(date, GSHN_KILLFOCUS),
+                              {date, WM_COMMAND, MAKEWPARAM(0xFFFF, CBN_SETFOCUS), reinterpret_cast<LPARAM>(g.monthBox)}}));
+    log->Clear();
     Press(VK_DOWN);  // April: the 31st becomes the 30th
     EXPECT_EQ(Show(DateOf(date)), "30.4.2020");
-    EXPECT_EQ(Sent(date), (CodeList{kPage}));
+    EXPECT_TRUE(log->Matches(BoxChoice(g.monthBox)));
 
-    Press(VK_TAB, true);
-    Press(VK_TAB);
-    ASSERT_EQ(GetFocus(), date);
+    dialog->Focus(date);
     Press('J', true);
     EXPECT_EQ(GetFocus(), g.yearBox);
-    Received.clear();
+    log->Clear();
     Press(VK_UP);
     EXPECT_EQ(Show(DateOf(date)), "30.4.2019");
-    EXPECT_EQ(Sent(date), (CodeList{kPage}));
+    EXPECT_TRUE(log->Matches(BoxChoice(g.yearBox)));
 }
 
 TEST_F(GshedDialog, BoxChoiceOutsideTheWindowKeepsTheYear)
@@ -295,78 +275,80 @@ TEST_F(GshedDialog, BoxChoiceOutsideTheWindowKeepsTheYear)
     ASSERT_EQ(Show(DateOf(date)), "1.1.2021");
     Press('M');
     ASSERT_EQ(GetFocus(), ReadBlock(date).monthBox);
-    Received.clear();
+    log->Only({WM_COMMAND});
+    log->Clear();
     Press(VK_DOWN);
     EXPECT_EQ(Show(DateOf(date)), "1.2.2021");
-    EXPECT_EQ(Sent(date), (CodeList{kPage}));
+    EXPECT_TRUE(log->Matches(BoxChoice(ReadBlock(date).monthBox)));
 }
 
 TEST_F(GshedDialog, HiddenBoxesDoNotTakeTheFocus)
 {
-    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(framed), TRUE);
-    Pump();
+    dialog->Focus(framed);
     ASSERT_EQ(GetFocus(), framed);
-    Received.clear();
+    log->Only({WM_COMMAND});
+    log->Clear();
     Press('M');
     Press('J');
     EXPECT_EQ(GetFocus(), framed);
-    EXPECT_TRUE(Sent(framed).empty());
+    EXPECT_TRUE(log->Matches({}));
 }
 
 TEST_F(GshedDialog, ClicksSelectTheDayUnderThePointer)
 {
     SetDate(date, D(10, 3, 2020));  // cell 0 is 24 February
-    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
-    Pump();
-    Received.clear();
-    PaintCounter paints(date);
+    dialog->Focus(name);
+    log->Clear();
     const POINT twelfth = CellCentre(date, 17);
     Click(date, twelfth.x, twelfth.y);
     EXPECT_EQ(Show(DateOf(date)), "12.3.2020");
-    EXPECT_EQ(Sent(date), (CodeList{kDay, GSHN_SETFOCUS}));
+    EXPECT_TRUE(log->Matches({Note(date, kDay),
+                              {dialog->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_GSHED_NAME, EN_KILLFOCUS),
+                               reinterpret_cast<LPARAM>(name)},
+                              Note(date, GSHN_SETFOCUS), Painted(date)}));
     EXPECT_EQ(GetFocus(), date);
-    EXPECT_GE(paints.paints(), 1);
-    EXPECT_EQ(paints.erasures(), 0);
 
     // In the weekday row above the grid: the cell of row 0 in that column.
     const GshedData g = ReadBlock(date);
     const POINT saturday = CellCentre(date, 5);
-    Received.clear();
+    log->Clear();
     Click(date, saturday.x, 2 * g.charHeight + 4);
     EXPECT_EQ(Show(DateOf(date)), "29.2.2020");
-    EXPECT_EQ(Sent(date), (CodeList{kPage}));
+    EXPECT_TRUE(log->Matches(Notes(date, {kPage}, true)));
 
     // Right of the grid: column 6. February's page begins on 27 January.
     RECT r;
     GetClientRect(date, &r);
     const POINT row2 = CellCentre(date, 14);
-    Received.clear();
+    log->Clear();
     Click(date, r.right - 2, row2.y);
     EXPECT_EQ(Show(DateOf(date)), "16.2.2020");
-    EXPECT_EQ(Sent(date), (CodeList{kDay}));
+    EXPECT_TRUE(log->Matches(Notes(date, {kDay}, true)));
     // The same day again, too late for a double click: nothing to tell.
     Sleep(GetDoubleClickTime() + 50);
-    Received.clear();
+    log->Clear();
     Click(date, r.right - 2, row2.y);
-    EXPECT_TRUE(Sent(date).empty());
+    EXPECT_TRUE(log->Matches({Painted(date)}));
 }
 
 TEST_F(GshedDialog, DoubleClicksChooseADayOfThePage)
 {
     SetDate(date, D(10, 3, 2020));
+    log->Only({WM_COMMAND});
     const POINT twelfth = CellCentre(date, 17);
     Click(date, twelfth.x, twelfth.y, 2);
     EXPECT_EQ(Show(DateOf(date)), "12.3.2020");
-    EXPECT_EQ(Sent(date), (CodeList{kDay, kChosen}));
+    EXPECT_TRUE(log->Matches(Notes(date, {kDay, kChosen})));
 
     // On a day of another month: both clicks turn the page, as single
     // clicks do, and nothing is chosen. Cell 41 of March is 5 April, cell
     // 41 of April is 10 May.
+    Sleep(GetDoubleClickTime() + 50);
     SetDate(date, D(10, 3, 2020));
     const POINT last = CellCentre(date, 41);
     Click(date, last.x, last.y, 2);
     EXPECT_EQ(Show(DateOf(date)), "10.5.2020");
-    EXPECT_EQ(Sent(date), (CodeList{kPage, kPage}));
+    EXPECT_TRUE(log->Matches(Notes(date, {kPage, kPage})));
     EXPECT_EQ(SendMessageA(ReadBlock(date).monthBox, CB_GETCURSEL, 0, 0), 4);
 }
 

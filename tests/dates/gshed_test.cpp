@@ -13,6 +13,8 @@
 #include "dates/gshedlayout.h"
 #include "dates/gshedprobe.h"
 #include "dates/holidays.h"
+#include "support/dcstate.h"
+#include "support/msglog.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ using namespace gshedprobe;
 using testbed::Capture;
 
 constexpr WORD kDay = GSHN_DAYCHANGED, kPage = GSHN_PAGECHANGED, kChosen = GSHN_CHOSEN;
-using Codes_ = std::vector<WORD>;
+using testbed::Expected;
 
 class Gshed : public ::testing::Test {
 protected:
@@ -29,9 +31,13 @@ protected:
         SetToday(D(18, 6, 2020));
         SetHolidays(dates::kDefaultHolidays);
         parent = std::make_unique<testbed::Parent>(520, 420);
+        log = std::make_unique<testbed::MessageLog>();
+        log->Watch(parent->hwnd(), "parent");
+        log->Only({WM_COMMAND});
     }
     void TearDown() override
     {
+        log.reset();
         parent.reset();
         SetHolidays(dates::kDefaultHolidays);
     }
@@ -41,7 +47,7 @@ protected:
     {
         HWND c = testbed::CreateChild(parent->hwnd(), VOMEX_CLASS_DATE, text, style, x, y, width, height, id);
         testbed::PumpMessages();
-        parent->Clear();
+        log->Clear();
         return c;
     }
     LRESULT SetDate(HWND c, const DATEREC& d)
@@ -49,7 +55,16 @@ protected:
         DATEREC copy = d;
         return SendMessageA(c, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&copy));
     }
-    Codes_ Sent(HWND c) const { return Codes(parent->received(), c); }
+    // The parent's WM_COMMAND notifications from a control, in this order
+    // and nothing else.
+    ::testing::AssertionResult Sent(HWND c, std::initializer_list<WORD> codes) const
+    {
+        const WORD id = static_cast<WORD>(GetDlgCtrlID(c));
+        std::vector<Expected> expected;
+        for (WORD code : codes)
+            expected.push_back({parent->hwnd(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(c)});
+        return log->Matches(expected);
+    }
     // Paints what is pending and reads the control back.
     Capture Painted(HWND c)
     {
@@ -58,6 +73,7 @@ protected:
     }
 
     std::unique_ptr<testbed::Parent> parent;
+    std::unique_ptr<testbed::MessageLog> log;
 };
 
 dates::CalendarLayout LayoutOf(HWND c)
@@ -91,10 +107,9 @@ TEST_F(Gshed, CreationTodayBoxesFontAndTheFirstPage)
     HWND c = testbed::CreateChild(parent->hwnd(), VOMEX_CLASS_DATE, ",Datum", 0, 10, 10, 300, 220, 77);
     ASSERT_NE(c, nullptr);
     // The first page is announced once the message loop runs.
-    EXPECT_TRUE(Sent(c).empty());
+    EXPECT_TRUE(Sent(c, {}));
     testbed::PumpMessages();
-    EXPECT_EQ(Sent(c), (Codes_{kPage}));
-    EXPECT_EQ(parent->received().back().wParam, MAKEWPARAM(77, kPage));
+    EXPECT_TRUE(Sent(c, {kPage}));
 
     const GshedData g = ReadBlock(c);
     EXPECT_EQ(Show(g.date), "18.6.2020");
@@ -217,11 +232,11 @@ TEST_F(Gshed, SetDateAcceptsDatesOfTheWindowOnly)
     for (const auto& k : cases) {
         SCOPED_TRACE(Show(k.date));
         ASSERT_EQ(SetDate(c, D(10, 6, 2020)), 1);
-        parent->Clear();
+        log->Clear();
         EXPECT_EQ(SetDate(c, k.date), k.result);
         EXPECT_EQ(Show(DateOf(c)), Show(k.result ? k.date : D(10, 6, 2020)));
         if (!k.result) {
-            EXPECT_TRUE(Sent(c).empty());
+            EXPECT_TRUE(Sent(c, {}));
         }
     }
     EXPECT_EQ(SendMessageA(c, GSHM_SETDATE, 0, 0), 0);
@@ -231,7 +246,7 @@ TEST_F(Gshed, DateMessagesNotifyInTheirOrder)
 {
     HWND c = Create();
     ASSERT_EQ(SetDate(c, D(10, 6, 2020)), 1);
-    const struct { const char* what; DATEREC date; Codes_ codes; } cases[] = {
+    const struct { const char* what; DATEREC date; std::initializer_list<WORD> codes; } cases[] = {
         {"another month", D(10, 7, 2020), {kPage, kDay}},
         {"another year", D(10, 7, 2019), {kPage, kDay}},
         {"another day", D(11, 7, 2019), {kDay, kDay}},
@@ -239,27 +254,25 @@ TEST_F(Gshed, DateMessagesNotifyInTheirOrder)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        parent->Clear();
+        log->Clear();
         ValidateRect(c, nullptr);
         EXPECT_EQ(SetDate(c, k.date), 1);
-        EXPECT_EQ(Sent(c), k.codes);
+        EXPECT_TRUE(Sent(c, k.codes));
         EXPECT_TRUE(HasUpdate(c));
     }
-    for (const auto& n : parent->received())
-        EXPECT_EQ(LOWORD(n.wParam), 100);
 
     // GSHM_GETDATE overwrites a record that holds a valid date, and notifies.
     DATEREC out = D(1, 1, 2000);
-    parent->Clear();
+    log->Clear();
     EXPECT_EQ(SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&out)), 1);
     EXPECT_EQ(Show(out), "11.7.2019");
-    EXPECT_EQ(Sent(c), (Codes_{kDay}));
+    EXPECT_TRUE(Sent(c, {kDay}));
     DATEREC zero{};
-    parent->Clear();
+    log->Clear();
     EXPECT_EQ(SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&zero)), 0);
     EXPECT_EQ(Show(zero), "0.0.0");
     EXPECT_EQ(SendMessageA(c, GSHM_GETDATE, 0, 0), 0);
-    EXPECT_TRUE(Sent(c).empty());
+    EXPECT_TRUE(Sent(c, {}));
 }
 
 TEST_F(Gshed, DateTextsOutAndIn)
@@ -289,13 +302,13 @@ TEST_F(Gshed, DateTextsOutAndIn)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
         ASSERT_EQ(SetDate(c, D(24, 12, 1999)), 1);
-        parent->Clear();
+        log->Clear();
         EXPECT_TRUE(SetWindowTextA(c, k.text));
         EXPECT_EQ(Show(DateOf(c)), k.date);
         if (std::string(k.date) == "24.12.1999") {
-            EXPECT_TRUE(Sent(c).empty());
+            EXPECT_TRUE(Sent(c, {}));
         } else {
-            EXPECT_EQ(Sent(c), (Codes_{kPage, kDay}));
+            EXPECT_TRUE(Sent(c, {kPage, kDay}));
         }
         // The text is stored as the window text; its length is the stored one.
         EXPECT_EQ(SendMessageA(c, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(std::strlen(k.text)));
@@ -343,28 +356,29 @@ TEST_F(Gshed, ReloadingHolidaysRebuildsThePage)
     WriteProfileStringA("Pelzo", "FreiTage", "8.12");
     // lParam -1: the table stays, the page is rebuilt (the periods go).
     UpdateWindow(c);
-    parent->Clear();
+    log->Clear();
     SendMessageA(c, GSHM_RELOADHOLIDAYS, 0, -1);
-    EXPECT_EQ(Sent(c), (Codes_{kPage}));
+    EXPECT_TRUE(Sent(c, {kPage}));
     GshedData g = ReadBlock(c);
     EXPECT_NE(g.marks[26] & dates::CM_HOLIDAYBAR, 0);
     EXPECT_EQ(g.marks[2] & dates::CM_BARRIGHT, 0);
     EXPECT_EQ(g.marks[8] & dates::CM_REDDAY, 0);
     EXPECT_TRUE(HasUpdate(c));
-    PaintCounter counter(c);
+    log->Watch(c, "control");
+    log->Only({WM_COMMAND, WM_ERASEBKGND});
     UpdateWindow(c);
-    EXPECT_EQ(counter.erasures(), 0);
+    EXPECT_TRUE(log->Of(c, WM_ERASEBKGND).empty());
 
     // Any other lParam reads WIN.INI again; wParam asks for erasing.
-    parent->Clear();
+    log->Clear();
     SendMessageA(c, GSHM_RELOADHOLIDAYS, 1, 0);
-    EXPECT_EQ(Sent(c), (Codes_{kPage}));
+    EXPECT_TRUE(Sent(c, {kPage}));
     g = ReadBlock(c);
     EXPECT_EQ(g.marks[26] & dates::CM_HOLIDAYBAR, 0);
     EXPECT_NE(g.marks[8] & dates::CM_REDDAY, 0);  // 8 December, a Tuesday
-    counter.Reset();
+    log->Clear();
     UpdateWindow(c);
-    EXPECT_EQ(counter.erasures(), 1);
+    EXPECT_EQ(log->Of(c, WM_ERASEBKGND).size(), 1u);
 
     WriteProfileStringA("Pelzo", "FreiTage", had ? saved : nullptr);
 }
@@ -631,15 +645,13 @@ TEST_F(Gshed, FocusNotificationsGoToTheParentOfTheMoment)
     SetFocus(c);
     EXPECT_TRUE(HasUpdate(c));
     SetFocus(nullptr);
-    const auto& got = parent->received();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].wParam, MAKEWPARAM(56, GSHN_SETFOCUS));
-    EXPECT_EQ(got[1].wParam, MAKEWPARAM(56, GSHN_KILLFOCUS));
-    EXPECT_EQ(got[1].lParam, reinterpret_cast<LPARAM>(c));
+    EXPECT_TRUE(log->Matches({{parent->hwnd(), WM_COMMAND, MAKEWPARAM(56, GSHN_SETFOCUS), reinterpret_cast<LPARAM>(c)},
+                              {parent->hwnd(), WM_COMMAND, MAKEWPARAM(56, GSHN_KILLFOCUS), reinterpret_cast<LPARAM>(c)}}));
     // The date codes keep the id of creation.
-    parent->Clear();
+    log->Clear();
     SetDate(c, D(1, 1, 2000));
-    EXPECT_EQ(LOWORD(parent->received().back().wParam), 55);
+    EXPECT_TRUE(log->Matches({{parent->hwnd(), WM_COMMAND, MAKEWPARAM(55, kPage), reinterpret_cast<LPARAM>(c)},
+                              {parent->hwnd(), WM_COMMAND, MAKEWPARAM(55, kDay), reinterpret_cast<LPARAM>(c)}}));
 }
 
 TEST_F(Gshed, PrintClientDrawsTheSamePictureAndLeavesTheDcAsFound)
@@ -661,29 +673,7 @@ TEST_F(Gshed, PrintClientDrawsTheSamePictureAndLeavesTheDcAsFound)
     HGDIOBJ oldBitmap = SelectObject(dc, dib);
     RECT all{0, 0, r.right, r.bottom};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    // Settings the painting must give back.
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));
-    SetTextColor(dc, RGB(4, 5, 6));
-    SetBkColor(dc, RGB(7, 8, 9));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextAlign(dc, TA_BASELINE | TA_CENTER);
-    MoveToEx(dc, 3, 4, nullptr);
     SendMessageA(c, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), GetStockObject(ANSI_FIXED_FONT));
-    EXPECT_EQ(GetTextColor(dc), RGB(4, 5, 6));
-    EXPECT_EQ(GetBkColor(dc), RGB(7, 8, 9));
-    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
-    EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_BASELINE | TA_CENTER));
-    POINT at{}, origin{};
-    GetCurrentPositionEx(dc, &at);
-    GetWindowOrgEx(dc, &origin);
-    EXPECT_EQ(at.x, 3);
-    EXPECT_EQ(at.y, 4);
-    EXPECT_EQ(origin.x, 0);
-    EXPECT_EQ(origin.y, 0);
     GdiFlush();
     int differ = 0;
     const auto* px = static_cast<const DWORD*>(bits);
@@ -699,12 +689,22 @@ TEST_F(Gshed, PrintClientDrawsTheSamePictureAndLeavesTheDcAsFound)
     EXPECT_LT(differ, boxes);
     const dates::PixelRect cell = dates::CellRect(LayoutOf(c), 24);
     EXPECT_EQ(px[(cell.top + 1) * r.right + cell.left + 1] & 0xFFFFFF, 0x808080u);  // 24 December, selected
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldPen);
     SelectObject(dc, oldBitmap);
-    DeleteObject(pen);
     DeleteObject(dib);
     DeleteDC(dc);
+
+    // Into a device context with settings unlike any default, with and
+    // without the focus, with and without a block.
+    for (bool focused : {false, true}) {
+        SetFocus(focused ? c : nullptr);
+        EXPECT_DC_UNCHANGED([&](HDC known) { SendMessageA(c, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(known), PRF_CLIENT); },
+                            r.right, r.bottom);
+    }
+    HWND plain = Create(",P", 0, 300, 200, 101, 0, 220);
+    SetFocus(plain);
+    EXPECT_DC_UNCHANGED([&](HDC known) { SendMessageA(plain, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(known), 0); },
+                        r.right, r.bottom);
+    EXPECT_DC_UNCHANGED([&](HDC known) { PaintGshed(plain, known, nullptr); });
 }
 
 // ---------------------------------------------------------------- lifetime

@@ -71,15 +71,6 @@ GshedData ReadBlock(HWND control)
 
 DATEREC DateOf(HWND control) { return ReadBlock(control).date; }
 
-std::vector<WORD> Codes(const std::vector<testbed::Notification>& received, HWND control)
-{
-    std::vector<WORD> out;
-    for (const auto& n : received)
-        if (n.message == WM_COMMAND && n.lParam == reinterpret_cast<LPARAM>(control))
-            out.push_back(HIWORD(n.wParam));
-    return out;
-}
-
 BeepCounter::BeepCounter()
 {
     original_ = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "MessageBeep"));
@@ -100,31 +91,6 @@ BeepCounter::~BeepCounter()
 
 int BeepCounter::count() const { return slot_ ? Beeps : -1; }
 void BeepCounter::Reset() { Beeps = 0; }
-
-PaintCounter::PaintCounter(HWND window) : window_(window)
-{
-    SetPropA(window, "GshedPaintCounter", this);
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
-}
-
-PaintCounter::~PaintCounter()
-{
-    if (IsWindow(window_)) {
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-        RemovePropA(window_, "GshedPaintCounter");
-    }
-}
-
-LRESULT CALLBACK PaintCounter::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<PaintCounter*>(GetPropA(window, "GshedPaintCounter"));
-    if (message == WM_PAINT)
-        ++self->paints_;
-    if (message == WM_ERASEBKGND)
-        ++self->erasures_;
-    return CallWindowProcA(self->original_, window, message, wParam, lParam);
-}
 
 bool HasUpdate(HWND window) { return GetUpdateRect(window, nullptr, FALSE) != 0; }
 

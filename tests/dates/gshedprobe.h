@@ -1,13 +1,12 @@
 // Looking into GSHED date controls from a test program that links the
 // library's sources: the start-up done by hand, today's date and the holiday
-// list fixed, the control block read back, beeps counted and paintings seen.
+// list fixed, the control block read back and beeps counted.
 #ifndef VOMEX_TESTS_GSHEDPROBE_H
 #define VOMEX_TESTS_GSHEDPROBE_H
 
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "core/library.h"
 #include "dates/gshed.h"
@@ -44,10 +43,6 @@ GshedData ReadBlock(HWND control);
 
 DATEREC DateOf(HWND control);
 
-// The date notifications (codes 5, 6, 7 and the focus codes) that a control
-// sent in a list of recorded messages, as their codes.
-std::vector<WORD> Codes(const std::vector<testbed::Notification>& received, HWND control);
-
 // Counts MessageBeep calls of this program (the library's code is linked
 // in) while it lives, without sounding them.
 class BeepCounter {
@@ -64,26 +59,7 @@ private:
     void* original_ = nullptr;
 };
 
-// Counts the paintings and background erasures of a window while it lives.
-class PaintCounter {
-public:
-    explicit PaintCounter(HWND window);
-    ~PaintCounter();
-    PaintCounter(const PaintCounter&) = delete;
-    PaintCounter& operator=(const PaintCounter&) = delete;
-    int paints() const { return paints_; }
-    int erasures() const { return erasures_; }
-    void Reset() { paints_ = erasures_ = 0; }
-
-private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
-    HWND window_;
-    WNDPROC original_;
-    int paints_ = 0, erasures_ = 0;
-};
-
-// Whether the window has a part waiting to be painted, and whether it is to
-// be erased first. Looks without painting.
+// Whether the window has a part waiting to be painted. Looks without painting.
 bool HasUpdate(HWND window);
 
 }  // namespace gshedprobe
