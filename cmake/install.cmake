@@ -2,6 +2,13 @@
 # import library and .def file, the public header and a CMake package that
 # defines the imported target vomex32::vomex32. Nothing else of the build
 # (tests, gallery, benchmarks) is installed.
+# Without --prefix, install into the cross toolchain's root (as root): there the
+# package is found by find_package of every project built with that toolchain.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND CMAKE_FIND_ROOT_PATH)
+  list(GET CMAKE_FIND_ROOT_PATH 0 VOMEX_TOOLCHAIN_ROOT)
+  set(CMAKE_INSTALL_PREFIX ${VOMEX_TOOLCHAIN_ROOT} CACHE PATH "Install prefix" FORCE)
+endif()
+
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
