@@ -20,22 +20,6 @@ void Put32(uint8_t* p, uint32_t v)
 
 }  // namespace
 
-int MulDivRound(int a, int b, int c)
-{
-    if (c == 0)
-        return -1;
-    long long n = static_cast<long long>(a) * b;
-    long long d = c;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    const long long q = n >= 0 ? (n + d / 2) / d : (n - d / 2) / d;
-    if (q > 2147483647LL || q < -2147483647LL)
-        return -1;
-    return static_cast<int>(q);
-}
-
 PageBox DialogUnitsToPixels(int x, int y, int cx, int cy, int bx, int by, int yOffset)
 {
     PageBox r;

@@ -8,14 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/muldiv.h"
+
 // Left, top, right, bottom.
 struct PageBox {
     int left, top, right, bottom;
 };
-
-// a * b / c rounded to the nearest integer, halves away from zero; -1 when
-// c is 0 or the result does not fit, as the platform's MulDiv.
-int MulDivRound(int a, int b, int c);
 
 // An item's rectangle relative to the page area from its dialog units and
 // the base units (bx horizontal, by vertical); yOffset goes below the tabs.
