@@ -94,19 +94,29 @@ LRESULT ControlGetText(HWND window, WPARAM wParam, LPARAM lParam)
     return n;
 }
 
-HBITMAP LoadControlBitmap(HWND window, LPCSTR name)
+int PictureModules(HWND window, HINSTANCE (&modules)[kPictureModuleCount])
 {
     HWND parent = GetParent(window);
     // A window without a module handle has no resources to search; loading
     // from module 0 would give the system's own bitmaps.
-    const HINSTANCE modules[] = {LibraryInstance, parent ? ModuleOf(parent) : nullptr,
-                                 ModuleOf(window)};
-    for (HINSTANCE module : modules) {
-        if (!module)
-            continue;
-        if (HBITMAP bitmap = LoadBitmapA(module, name))
+    const HINSTANCE order[kPictureModuleCount] = {
+        LibraryInstance, parent ? ModuleOf(parent) : nullptr, ModuleOf(window)};
+    int n = 0;
+    for (HINSTANCE module : order)
+        if (module)
+            modules[n++] = module;
+    for (int i = n; i < kPictureModuleCount; ++i)
+        modules[i] = nullptr;
+    return n;
+}
+
+HBITMAP LoadControlBitmap(HWND window, LPCSTR name)
+{
+    HINSTANCE modules[kPictureModuleCount];
+    const int n = PictureModules(window, modules);
+    for (int i = 0; i < n; ++i)
+        if (HBITMAP bitmap = LoadBitmapA(modules[i], name))
             return bitmap;
-    }
     return nullptr;
 }
 
@@ -132,6 +142,24 @@ void SendFocusNotify(HWND control, UINT focusMessage)
         (static_cast<DWORD>(focusMessage) << 16) |
         LOWORD(static_cast<DWORD>(reinterpret_cast<UINT_PTR>(control))));
     SendMessageA(parent, BwmFocusNotify, id, where);
+}
+
+void NotifyParent(HWND control, WORD code)
+{
+    HWND parent = GetParent(control);
+    if (!parent)
+        return;
+    const WORD id = LOWORD(static_cast<DWORD>(GetWindowLongA(control, GWL_ID)));
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT AnswerFieldName(HWND window, WPARAM size, LPARAM buffer, const char* field,
+                        size_t capacity, LRESULT result)
+{
+    if (size == 0 || !buffer || !field)
+        return DefWindowProcA(window, BwmGetFieldName, size, buffer);
+    CopyFieldName(reinterpret_cast<char*>(buffer), size, field, capacity);
+    return result;
 }
 
 void CopyFieldName(char* buffer, WPARAM size, const char* field, size_t capacity)

@@ -38,8 +38,15 @@ LRESULT ControlSetText(HWND window, LPCSTR text);
 // '&' as '$', so it offers no mnemonic.
 LRESULT ControlGetText(HWND window, WPARAM wParam, LPARAM lParam);
 
-// Loads a bitmap from the library, then the parent's module, then the
-// control's own module. The caller owns the result.
+// The modules searched for a control's pictures, in order: the library, the
+// parent window's module, the control's own module. Missing modules (no
+// parent, a window without a module handle) are left out. Returns how many
+// of the three entries are filled.
+constexpr int kPictureModuleCount = 3;
+int PictureModules(HWND window, HINSTANCE (&modules)[kPictureModuleCount]);
+
+// Loads a bitmap from the first of the picture modules that holds it. The
+// caller owns the result.
 HBITMAP LoadControlBitmap(HWND window, LPCSTR name);
 
 // Module of the process's executable.
@@ -56,6 +63,29 @@ void SendFocusNotify(HWND control, UINT focusMessage);
 // into buffer, terminates the copy and sets buffer[size - 1] to 0.
 // Does nothing when size is 0 or buffer is null.
 void CopyFieldName(char* buffer, WPARAM size, const char* field, size_t capacity);
+
+// WM_COMMAND to the control's parent: the control's identifier in the low
+// word of wParam, code in the high word, the control in lParam.
+void NotifyParent(HWND control, WORD code);
+
+// Repaints at once, outside WM_PAINT, through a device context of the
+// window: calls paint(dc). Nothing happens when no device context is had.
+template <typename F>
+void PaintNow(HWND window, F&& paint)
+{
+    HDC dc = GetDC(window);
+    if (!dc)
+        return;
+    paint(dc);
+    ReleaseDC(window, dc);
+}
+
+// The answer to BWM_GETFIELDNAME (size in wParam, buffer in lParam): copies
+// the field as CopyFieldName does and returns result, the class's answer.
+// With size 0, a null buffer or a null field (the block could not be
+// locked) the message gets the default processing instead.
+LRESULT AnswerFieldName(HWND window, WPARAM size, LPARAM buffer, const char* field,
+                        size_t capacity, LRESULT result);
 
 // Locks a moveable local block for the length of a scope.
 class LocalLockGuard {

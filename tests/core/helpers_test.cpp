@@ -574,6 +574,96 @@ TEST(BitmapLookup, WindowWithoutParentSearchesTheLibraryAndItsOwnModule)
     DestroyWindow(popup);
 }
 
+TEST(BitmapLookup, PictureModulesListTheOrderWithoutMissingModules)
+{
+    testbed::Parent parent;
+    HWND control = CreateControl(parent.hwnd(), "");
+    const LONG_PTR parentModule = GetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE);
+    HINSTANCE modules[kPictureModuleCount];
+
+    SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(gOther));
+    SetWindowLongPtrA(control, GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(Program()));
+    ASSERT_EQ(PictureModules(control, modules), 3);
+    EXPECT_EQ(modules[0], gLibrary);
+    EXPECT_EQ(modules[1], gOther);
+    EXPECT_EQ(modules[2], Program());
+
+    SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, 0);
+    ASSERT_EQ(PictureModules(control, modules), 2);
+    EXPECT_EQ(modules[0], gLibrary);
+    EXPECT_EQ(modules[1], Program());
+    EXPECT_EQ(modules[2], nullptr);
+    SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, parentModule);
+    DestroyWindow(control);
+
+    HWND popup = CreateControl(nullptr, "");
+    SetWindowLongPtrA(popup, GWLP_HINSTANCE, 0);
+    ASSERT_EQ(PictureModules(popup, modules), 1);
+    EXPECT_EQ(modules[0], gLibrary);
+    EXPECT_EQ(modules[1], nullptr);
+    DestroyWindow(popup);
+}
+
+// ------------------------------------------------ notification, painting
+
+TEST_F(Helpers, NotifyParentSendsTheIdCodeAndControl)
+{
+    control_ = CreateControl(parent_.hwnd(), "", 0x12345);
+    parent_.Clear();
+    NotifyParent(control_, BN_CLICKED);
+    NotifyParent(control_, 0xBEEF);
+    ASSERT_EQ(parent_.received().size(), 2u);
+    EXPECT_EQ(parent_.received()[0].message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(parent_.received()[0].wParam, static_cast<WPARAM>(0x00002345));
+    EXPECT_EQ(parent_.received()[0].lParam, reinterpret_cast<LPARAM>(control_));
+    EXPECT_EQ(parent_.received()[1].wParam, static_cast<WPARAM>(0xBEEF2345));
+    // A control without a parent tells nobody and does not fail.
+    HWND popup = CreateControl(nullptr, "");
+    NotifyParent(popup, BN_CLICKED);
+    DestroyWindow(popup);
+    EXPECT_EQ(parent_.received().size(), 2u);
+}
+
+TEST_F(Helpers, PaintNowDrawsThroughAWindowDeviceContextAtOnce)
+{
+    control_ = CreateControl(parent_.hwnd(), "", 100, 30, 20);
+    testbed::PumpMessages();
+    HWND used = nullptr;
+    const int before = testbed::LiveGdiObjects();
+    PaintNow(control_, [&](HDC dc) {
+        used = WindowFromDC(dc);
+        RECT all{0, 0, 30, 20};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        RECT r{2, 3, 5, 7};
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    });
+    EXPECT_EQ(used, control_);
+    const testbed::Capture shot(control_);
+    EXPECT_EQ(shot.Bounds(RECT{0, 0, 30, 20}, RGB(0, 0, 0)).left, 2);
+    EXPECT_EQ(shot.Count(0, 0, 30, 20, RGB(0, 0, 0)), 12);
+    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+}
+
+TEST_F(Helpers, AnswerFieldNameCopiesAndReturnsTheClassResult)
+{
+    control_ = CreateControl(parent_.hwnd(), "");
+    const char field[20] = "SCHALTERFELD";
+    char buffer[16];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(AnswerFieldName(control_, 10, reinterpret_cast<LPARAM>(buffer), field, sizeof field, 2), 2);
+    EXPECT_STREQ(buffer, "SCHALTER");
+    EXPECT_EQ(buffer[9], 0);
+    EXPECT_EQ(buffer[10], 'x');
+    EXPECT_EQ(AnswerFieldName(control_, sizeof buffer, reinterpret_cast<LPARAM>(buffer), field, 4, 1), 1);
+    EXPECT_STREQ(buffer, "SCHA");
+    // Not answered: the default processing, which gives 0 and writes nothing.
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(AnswerFieldName(control_, 0, reinterpret_cast<LPARAM>(buffer), field, sizeof field, 2), 0);
+    EXPECT_EQ(AnswerFieldName(control_, sizeof buffer, 0, field, sizeof field, 2), 0);
+    EXPECT_EQ(AnswerFieldName(control_, sizeof buffer, reinterpret_cast<LPARAM>(buffer), nullptr, 0, 2), 0);
+    EXPECT_EQ(buffer[0], 'x');
+}
+
 // ---------------------------------------------------------- small ones
 
 TEST_F(Helpers, ProcessModuleAndNullQuery)

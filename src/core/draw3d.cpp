@@ -1,0 +1,77 @@
+// Polyline instead of MoveToEx and LineTo throughout: it draws the same
+// pixels and leaves the caller's current position where it was.
+#include "core/draw3d.h"
+
+#include "core/library.h"
+
+namespace {
+
+constexpr COLORREF kDarkGray = RGB(128, 128, 128);
+
+// Bottom and right with one pen, then left and top with the other, which
+// so wins the corner (left, bottom).
+void Bevel(HDC dc, const RECT& r, HPEN lowerRight, HPEN upperLeft)
+{
+    const POINT lowerRightRun[3] = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
+    const POINT upperLeftRun[3] = {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}};
+    HGDIOBJ old = SelectObject(dc, lowerRight);
+    Polyline(dc, lowerRightRun, 3);
+    SelectObject(dc, upperLeft);
+    Polyline(dc, upperLeftRun, 3);
+    if (old)
+        SelectObject(dc, old);
+}
+
+}  // namespace
+
+void Line(HDC dc, int x1, int y1, int x2, int y2)
+{
+    const POINT points[2] = {{x1, y1}, {x2, y2}};
+    Polyline(dc, points, 2);
+}
+
+// Weak while the button painting still carries its own copy.
+__attribute__((weak)) void FrameOutline(HDC dc, int x, int y, int w, int h)
+{
+    const POINT points[5] = {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
+    Polyline(dc, points, 5);
+}
+
+void Draw3DRect(HDC dc, const RECT& r, bool raised)
+{
+    GdiObject<HPEN> gray(CreatePen(PS_SOLID, 1, kDarkGray));
+    HPEN white = static_cast<HPEN>(GetStockObject(WHITE_PEN));
+    if (!gray)
+        return;
+    Bevel(dc, r, raised ? gray.get() : white, raised ? white : gray.get());
+}
+
+void Draw3DFrame(HDC dc, const RECT& r, bool raised)
+{
+    // After ExitVomex the shared pen is gone; a pen of the same colour
+    // keeps the frame.
+    GdiObject<HPEN> own(DarkGrayPen ? nullptr : CreatePen(PS_SOLID, 1, kDarkGray));
+    HPEN gray = DarkGrayPen ? DarkGrayPen : own.get();
+    HPEN white = static_cast<HPEN>(GetStockObject(WHITE_PEN));
+    if (!gray)
+        return;
+    const RECT inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    Bevel(dc, inside, raised ? gray : white, raised ? white : gray);
+}
+
+void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last)
+{
+    if (first < 0)
+        first = 0;
+    if (last > 4)
+        last = 4;
+    if (first >= last)
+        return;
+    const POINT path[5] = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top},
+                           {r.left, r.top}, {r.left, r.bottom}};
+    GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+    if (!pen)
+        return;
+    SelectGuard select(dc, pen);
+    Polyline(dc, path + first, last - first + 1);
+}
