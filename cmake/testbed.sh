@@ -1,15 +1,17 @@
 #!/bin/sh
 # Test bed for the Wine tests: a virtual X server, a throw-away Wine prefix
 # and one persistent Wine server with a keep-alive program.
-#   testbed.sh prefix <dir>                   create the Wine prefix if missing
-#   testbed.sh start  <dir> <keepalive.exe>   start X server, wineserver, keep-alive
-#   testbed.sh stop   <dir>                   stop them again
+#   testbed.sh prefix <dir>                           create the Wine prefix if missing
+#   testbed.sh start  <dir> <keepalive.exe> [depth]   start X server, wineserver, keep-alive
+#   testbed.sh stop   <dir>                           stop them again
+# depth is the screen's bits per pixel: 24 (the default) reads colours back
+# unchanged, 8 makes a palette screen.
 set -u
 cmd=$1; dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX="$dir/prefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 mkdir -p "$dir"
+bed=$dir
+. "$here/wine-env.sh"
 
 make_prefix() {
   # Several wine processes may arrive at once: one of them builds the prefix.
@@ -56,6 +58,7 @@ prefix)
   ;;
 start)
   keepalive=$3
+  depth=${4:-24}
   # Test runs of the same build may overlap: they share one test bed, and
   # the last one to finish stops it.
   exec 8>"$dir/testbed.lock"
@@ -67,8 +70,8 @@ start)
   fi
   really_stop
   rm -f "$dir/display"
-  # Xvfb tells its display number on fd 3; 24 bits so colours read back unchanged.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display.tmp" \
+  # Xvfb tells its display number on fd 3.
+  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$dir/display.tmp" \
        >"$dir/xvfb.log" 2>&1 </dev/null 8>&- &
   echo $! >"$dir/xvfb.pid"
   i=0
@@ -100,6 +103,6 @@ stop)
   exit 0
   ;;
 *)
-  echo "usage: $0 prefix|start|stop <dir> [keepalive.exe]" >&2; exit 2
+  echo "usage: $0 prefix|start|stop <dir> [keepalive.exe [depth]]" >&2; exit 2
   ;;
 esac

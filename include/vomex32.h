@@ -6,7 +6,7 @@
  * a status bar, a 3-D dialog class, a 3-D text control and a date entry
  * control, plus helpers for German date texts and palette bitmaps.
  *
- * Include <windows.h> first. Compiles as C (C99) and as C++.
+ * Include <windows.h> first. Compiles as C (C89 or later) and as C++.
  */
 #ifndef VOMEX32_H
 #define VOMEX32_H

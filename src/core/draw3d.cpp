@@ -30,8 +30,7 @@ void Line(HDC dc, int x1, int y1, int x2, int y2)
     Polyline(dc, points, 2);
 }
 
-// Weak while the button painting still carries its own copy.
-__attribute__((weak)) void FrameOutline(HDC dc, int x, int y, int w, int h)
+void FrameOutline(HDC dc, int x, int y, int w, int h)
 {
     const POINT points[5] = {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
     Polyline(dc, points, 5);

@@ -9,6 +9,7 @@ HFONT     ControlFont;
 HPEN      DarkGrayPen;
 HPEN      LightGrayPen;
 HFONT     StatusFont;
+HBRUSH    GrayPatternBrush;
 int       BorderWidth;
 int       BorderHeight;
 int       StatusFieldHeight;
@@ -21,6 +22,10 @@ UINT BwmFocusNotify;
 UINT BwmPaintDc;
 
 namespace {
+
+// The library's 8 x 8 checkerboard of the disabled look, white top-left.
+constexpr WORD kGrayPattern = 113;
+HBITMAP GrayPatternBitmap;
 
 constexpr UINT kButtonStyle = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;  // 0x400B
 constexpr UINT kPlainStyle  = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;               // 0x4003
@@ -116,6 +121,12 @@ void CreateSharedObjects()
         DarkGrayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
     if (!LightGrayPen)
         LightGrayPen = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
+    // Made once: loading the pattern for every disabled painting is slow.
+    GrayPatternBitmap = LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern));
+    if (GrayPatternBitmap) {
+        LOGBRUSH lb{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(GrayPatternBitmap)};
+        GrayPatternBrush = CreateBrushIndirect(&lb);
+    }
 
     RegisterLibraryClass(kVomex);
     RegisterLibraryClass(kGauge);
@@ -146,6 +157,12 @@ void ReleaseSharedObjects()
     DarkGrayPen = nullptr;
     DeleteObject(LightGrayPen);
     LightGrayPen = nullptr;
+    if (GrayPatternBrush)
+        DeleteObject(GrayPatternBrush);
+    GrayPatternBrush = nullptr;
+    if (GrayPatternBitmap)
+        DeleteObject(GrayPatternBitmap);
+    GrayPatternBitmap = nullptr;
     // The status font variable keeps its old value; the next start-up overwrites it.
     DeleteObject(StatusFont);
 }

@@ -1,4 +1,5 @@
-// Compiled as C++ with -Werror: the public header needs only <windows.h>.
+// Compiled as C++ with -Werror, also with UNICODE and _UNICODE and with
+// WIN32_LEAN_AND_MEAN: the public header needs only <windows.h>.
 #include <windows.h>
 #include "vomex32.h"
 
@@ -10,5 +11,6 @@ static_assert(GGM_SETPOS == 0x0404 && GSM_TABCLICKED == 0x0541 && GSHM_RELOADHOL
 int header_check_cpp()
 {
     DATEREC d = {2020, 5, 3};
-    return AddNDays(&d, 1);
+    // The ANSI window functions take the class names as they are.
+    return AddNDays(&d, 1) + (GetClassInfoA(nullptr, VOMEX_CLASS_BUTTON, nullptr) ? 1 : 0);
 }

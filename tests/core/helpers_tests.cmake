@@ -24,7 +24,7 @@ target_link_options(vomex_testres PRIVATE -static)
 add_dependencies(vomex_testres helpers_test_bitmaps)
 
 # Start-up reads (and may write back) WIN.INI's holiday list.
-vomex_wine_test(helpers_whitebox_tests WHITEBOX SOURCES core/helpers_test.cpp support/testbed.cpp
+vomex_wine_test(helpers_whitebox_tests WHITEBOX SOURCES core/helpers_test.cpp
                 RESOURCES core/helpers_test.rc LOCKS winini)
 target_include_directories(helpers_whitebox_tests PRIVATE ${helpers_bitmap_dir} ${CMAKE_CURRENT_SOURCE_DIR}/core)
 add_dependencies(helpers_whitebox_tests helpers_test_bitmaps vomex32 vomex_testres)

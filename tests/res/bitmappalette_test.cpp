@@ -122,7 +122,7 @@ TEST(LoadBitmapPalette, EightBitPictureBringsThePaletteOfItsColourTable)
         // Rows start behind all 256 entries.
         ASSERT_EQ(BitmapSize(p.bitmap).cx, 16);
         ASSERT_EQ(BitmapSize(p.bitmap).cy, 16);
-        const std::vector<COLORREF> px = PixelsOf(p.bitmap);
+        const std::vector<COLORREF> px = PixelsOf(p.bitmap, p.palette);
         for (int i = 0; i < 256; ++i)
             ASSERT_EQ(px[i], Colour256(i)) << "pixel " << i % 16 << "," << i / 16;
     }
@@ -144,7 +144,7 @@ TEST(LoadBitmapPalette, ShortColourTableGivesAPaletteOfItsEntries)
 
     ASSERT_EQ(BitmapSize(p.bitmap).cx, 12);
     ASSERT_EQ(BitmapSize(p.bitmap).cy, 10);
-    const std::vector<COLORREF> px = PixelsOf(p.bitmap);
+    const std::vector<COLORREF> px = PixelsOf(p.bitmap, p.palette);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x)
             ASSERT_EQ(px[y * 12 + x], Colour16((x + 2 * y) % 16)) << x << "," << y;

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-// A program that only names the library's classes references none of its
-// functions, and the linker would drop the import of vomex32.dll.
-extern "C" __attribute__((used)) void (WINAPI* const vomexKeepImported)(void) = InitVomex;
-
 namespace testbed {
 
 namespace {
@@ -176,7 +172,7 @@ SIZE BitmapSize(HBITMAP bitmap)
     return SIZE{bm.bmWidth, bm.bmHeight};
 }
 
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
+std::vector<COLORREF> PixelsOf(HBITMAP bitmap, HPALETTE palette)
 {
     const SIZE s = BitmapSize(bitmap);
     std::vector<COLORREF> out;
@@ -185,7 +181,12 @@ std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
     BITMAPINFO bi = TopDown32(s.cx, s.cy);
     std::vector<DWORD> raw(static_cast<size_t>(s.cx) * s.cy);
     HDC screen = GetDC(nullptr);
+    HPALETTE old = palette ? SelectPalette(screen, palette, FALSE) : nullptr;
+    if (palette)
+        RealizePalette(screen);
     const int rows = GetDIBits(screen, bitmap, 0, s.cy, raw.data(), &bi, DIB_RGB_COLORS);
+    if (old)
+        SelectPalette(screen, old, FALSE);
     ReleaseDC(nullptr, screen);
     if (rows != s.cy)
         return out;

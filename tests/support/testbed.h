@@ -72,8 +72,10 @@ BITMAPINFO TopDown32(int width, int height);
 // Width and height of a bitmap; -1, -1 when it is none.
 SIZE BitmapSize(HBITMAP bitmap);
 
-// Pixels of a bitmap, row by row from the top; empty when it is none.
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap);
+// Pixels of a bitmap, row by row from the top; empty when it is none. On a
+// palette screen a device-dependent bitmap holds palette indices: give the
+// palette it was made with.
+std::vector<COLORREF> PixelsOf(HBITMAP bitmap, HPALETTE palette = nullptr);
 
 // Number of live GDI objects of this process. Wine's GetGuiResources does
 // not count them, so this probes every 16-bit handle index, which Wine

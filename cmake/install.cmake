@@ -1,0 +1,32 @@
+# What `cmake --install build/win32 --prefix DIR` puts into DIR: the DLL, its
+# import library and .def file, the public header and a CMake package that
+# defines the imported target vomex32::vomex32. Nothing else of the build
+# (tests, gallery, benchmarks) is installed.
+# Without --prefix, install into the cross toolchain's root (as root): there the
+# package is found by find_package of every project built with that toolchain.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND CMAKE_FIND_ROOT_PATH)
+  list(GET CMAKE_FIND_ROOT_PATH 0 VOMEX_TOOLCHAIN_ROOT)
+  set(CMAKE_INSTALL_PREFIX ${VOMEX_TOOLCHAIN_ROOT} CACHE PATH "Install prefix" FORCE)
+endif()
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(VOMEX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/vomex32)
+
+install(TARGETS vomex32 EXPORT vomex32Targets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/vomex32.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${VOMEX_DEF} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(EXPORT vomex32Targets NAMESPACE vomex32:: DESTINATION ${VOMEX_INSTALL_CMAKEDIR})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vomex32Config.cmake.in
+  ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
+  INSTALL_DESTINATION ${VOMEX_INSTALL_CMAKEDIR})
+# A 32-bit DLL: the version file also refuses a consumer with 64-bit pointers.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/vomex32ConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
+              ${PROJECT_BINARY_DIR}/package/vomex32ConfigVersion.cmake
+        DESTINATION ${VOMEX_INSTALL_CMAKEDIR})

@@ -1,0 +1,81 @@
+// The page switcher GSEITE: its data block, the page records, and the
+// routines its units share (window procedure, template loader, layout,
+// tab-strip painting).
+#ifndef VOMEX_PAGES_GSEITE_H
+#define VOMEX_PAGES_GSEITE_H
+
+#include <windows.h>
+#include <cstddef>
+
+#include "pages/gseitelayout.h"
+#include "vomex32.h"
+
+// Window words of a switcher.
+constexpr int kSwitchDataWord = 4;   // handle of the SwitchData block
+constexpr int kHookedProcWord = 8;   // the parent's previous window procedure, or 0
+constexpr int kPageDataWord = 12;    // data of the page procedure being called
+
+constexpr int kPageNameSize = 14;    // 13 characters and the terminator
+constexpr int kCaptionSize = 200;    // the caption of a page's tab
+
+struct SwitchData {
+    LONG pageCount;
+    LONG currentPage;                // -1: none
+    RECT pageArea;                   // the switcher's rectangle in the parent's client coordinates
+    HFONT font;                      // given to the page controls; not owned
+    HLOCAL pageRecords[kMaxPages];
+    HWND tabs[kMaxPages];
+    PAGEPROC pageProcs[kMaxPages];
+    LONG procData[kMaxPages];
+    char pageNames[kMaxPages][kPageNameSize];
+    LONG destroyFlag;                // destroying the switcher destroys the page controls
+    HBITMAP tabBitmap;               // owned
+    LONG tabHeight;                  // height of the tab bitmap - 3; 0 without one
+};
+static_assert(offsetof(SwitchData, pageCount) == 0, "SwitchData layout");
+static_assert(offsetof(SwitchData, currentPage) == 4, "SwitchData layout");
+static_assert(offsetof(SwitchData, pageArea) == 8, "SwitchData layout");
+static_assert(offsetof(SwitchData, font) == 24, "SwitchData layout");
+static_assert(offsetof(SwitchData, pageRecords) == 28, "SwitchData layout");
+static_assert(offsetof(SwitchData, tabs) == 68, "SwitchData layout");
+static_assert(offsetof(SwitchData, pageProcs) == 108, "SwitchData layout");
+static_assert(offsetof(SwitchData, procData) == 148, "SwitchData layout");
+static_assert(offsetof(SwitchData, pageNames) == 188, "SwitchData layout");
+static_assert(offsetof(SwitchData, destroyFlag) == 328, "SwitchData layout");
+static_assert(offsetof(SwitchData, tabBitmap) == 332, "SwitchData layout");
+static_assert(offsetof(SwitchData, tabHeight) == 336, "SwitchData layout");
+static_assert(sizeof(SwitchData) == 340, "SwitchData layout");
+
+// One page: its controls in template order, its anchor and its texts. The
+// block holds windowCount handles behind the fixed fields.
+struct PageRecord {
+    LONG windowCount;
+    HWND anchor;
+    LONG loadWidth, loadHeight;      // page-area size when the page was loaded
+    LONG anchorWidth, anchorHeight;  // page-area size the anchor's present size stands for
+    HLOCAL textBlock;                // PageText records, or null
+};
+static_assert(offsetof(PageRecord, windowCount) == 0, "PageRecord layout");
+static_assert(offsetof(PageRecord, anchor) == 4, "PageRecord layout");
+static_assert(offsetof(PageRecord, loadWidth) == 8, "PageRecord layout");
+static_assert(offsetof(PageRecord, anchorWidth) == 16, "PageRecord layout");
+static_assert(offsetof(PageRecord, textBlock) == 24, "PageRecord layout");
+static_assert(sizeof(PageRecord) == 28, "PageRecord layout");
+
+// The window list right behind the fixed fields.
+inline HWND* PageWindows(PageRecord* r) { return reinterpret_cast<HWND*>(r + 1); }
+inline const HWND* PageWindows(const PageRecord* r) { return reinterpret_cast<const HWND*>(r + 1); }
+
+// Builds one page from the dialog template name in module: hidden controls
+// as siblings of the switcher at their place in pageArea, page texts in the
+// text block, the caption in caption (kCaptionSize bytes). Null when the
+// template cannot be used; the error window then stands in the switcher and
+// caption holds "Fehler".
+HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE instance,
+                        const RECT& pageArea, char* caption, int yOffset);
+
+// Draws the tab strip, the page frame and the current page's texts into dc,
+// in the switcher's client coordinates; leaves dc as it found it.
+void PaintPageSwitcher(const SwitchData& s, HDC dc);
+
+#endif

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Checks the reference in docs/ against the public header and the README
+against examples/quickstart:
+
+- every constant, type and function of vomex32.h is named in docs/;
+- every library constant named in docs/ (style bits, messages, notification
+  codes, window words, identifiers, class and registered-message names) is in
+  the header, and where a table gives it a value, the header's value;
+- every class has its page, every picture a page shows exists and every
+  picture under docs/images is shown;
+- the README's "Using the library" shows examples/quickstart exactly.
+
+    check_docs.py <source dir>"""
+import os
+import re
+import sys
+
+PREFIXES = ("VOMEX_CLASS", "BWMSTR", "BWM", "CST", "VXS", "VXM", "VCS", "GGS", "GGM", "GGWL",
+            "GSS", "GSM", "GSN", "SFM", "BDS", "BDM", "BDWL", "GTS", "GSHS", "GSHM", "GSHN",
+            "IDB", "IDT", "IDC")
+CONSTANT = re.compile(r"\b(?:%s)_[A-Z0-9_]*[A-Z0-9]\b" % "|".join(PREFIXES))
+PLATFORM = {"WM_USER": 0x0400, "DLGWINDOWEXTRA": 30}
+NOT_PUBLIC = {"VOMEX32_H", "VOMEX_DATEREC_DEFINED"}
+
+
+def header_names(text):
+    """Returns ({constant: value}, other public names)."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    constants = {}
+    for m in re.finditer(r"^#define\s+(\w+)\s*(.*)$", text, re.M):
+        name, value = m.group(1), m.group(2).strip()
+        if name in NOT_PUBLIC:
+            continue
+        if value.startswith('"'):
+            constants[name] = value.strip('"')
+            continue
+        expr = re.sub(r"\b(0x[0-9A-Fa-f]+|\d+)L\b", r"\1", value)
+        for k, v in PLATFORM.items():
+            expr = re.sub(r"\b%s\b" % k, str(v), expr)
+        if not re.fullmatch(r"[0-9A-Fa-fx+\-*()<| ]+", expr):
+            sys.exit(f"check_docs: cannot read the value of {name}: {value}")
+        constants[name] = eval(expr)  # digits and operators only, checked above
+    others = set(re.findall(r"\bWINAPI\s+(\w+)\s*\(", text))
+    others |= set(re.findall(r"}\s*(\w+)\s*[,;]", text))   # typedef'd records
+    others |= set(re.findall(r"\(\s*CALLBACK\s*\*\s*(\w+)\s*\)", text))
+    return constants, others
+
+
+def number(cell):
+    cell = cell.strip().strip("`")
+    m = re.fullmatch(r"(?:WM_USER\s*\+\s*)?(0x[0-9A-Fa-f]+|\d+)", cell)
+    if not m:
+        return None
+    value = int(m.group(1), 0)
+    return value + 0x400 if cell.startswith("WM_USER") else value
+
+
+def table_rows(text):
+    for line in text.splitlines():
+        if line.startswith("|") and not re.match(r"\|\s*-", line):
+            yield [c.strip() for c in line.strip().strip("|").split("|")]
+
+
+def check_tables(page, text, constants, problems):
+    for cells in table_rows(text):
+        if len(cells) < 2:
+            continue
+        first = re.fullmatch(r"`(\w+)`", cells[0])
+        second = re.fullmatch(r"`(\w+)`", cells[1])
+        if first and first.group(1) in constants:
+            want = constants[first.group(1)]
+            got = number(cells[1])
+            if got is not None and got != want:
+                problems.append(f"{page}: {first.group(1)} is given as {cells[1]}, the header says {want:#x}")
+        if second and second.group(1) in constants:
+            want = constants[second.group(1)]
+            quoted = re.fullmatch(r'"([^"]+)"', cells[0])
+            if quoted and quoted.group(1) != want:
+                problems.append(f"{page}: {second.group(1)} is given as {cells[0]}, the header says \"{want}\"")
+            if first and first.group(1).startswith("BWM_") and first.group(1) != want:
+                problems.append(f"{page}: {second.group(1)} is the name of {want}, not of {first.group(1)}")
+
+
+def check_readme(source, problems):
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    section = readme.split("## Using the library", 1)[-1].split("\n## ", 1)[0]
+    for name in ("quickstart.rc", "quickstart.c", "CMakeLists.txt"):
+        path = os.path.join(source, "examples", "quickstart", name)
+        with open(path, encoding="cp1252") as f:
+            code = f.read()
+        m = re.search(r"`examples/quickstart/%s`:\s*\n\s*```\w*\n(.*?)```" % re.escape(name), section, re.S)
+        if not m:
+            problems.append(f"README: \"Using the library\" does not show examples/quickstart/{name}")
+        elif m.group(1) != code:
+            problems.append(f"README: the examples/quickstart/{name} shown differs from the file")
+
+
+def main(source):
+    with open(os.path.join(source, "include", "vomex32.h"), encoding="cp1252") as f:
+        constants, others = header_names(f.read())
+    docs = os.path.join(source, "docs")
+    pages = {}
+    for name in sorted(os.listdir(docs)):
+        if name.endswith(".md"):
+            with open(os.path.join(docs, name), encoding="utf-8") as f:
+                pages[name] = f.read()
+    problems = []
+    if not pages:
+        problems.append("no pages in docs/")
+    everything = "\n".join(pages.values())
+    words = set(re.findall(r"\w+", everything))
+
+    for name in sorted(set(constants) | others):
+        if name not in words:
+            problems.append(f"{name} of vomex32.h is not documented")
+    for page, text in pages.items():
+        for name in sorted(set(CONSTANT.findall(text))):
+            public = "BWMSTR_" + name[4:] if name.startswith("BWM_") else name
+            if public not in constants:
+                problems.append(f"{page}: {name} is not in vomex32.h")
+        check_tables(page, text, constants, problems)
+
+    titles = {page: text.split("\n", 1)[0] for page, text in pages.items()}
+    for name, value in sorted(constants.items()):
+        if name.startswith("VOMEX_CLASS_"):
+            if not any(t.startswith("# ") and re.search(r"\b%s\b" % value, t) for t in titles.values()):
+                problems.append(f"no page for the class {value}")
+
+    images = os.path.join(docs, "images")
+    shown = set()
+    for page, text in pages.items():
+        for target in re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text):
+            shown.add(os.path.normpath(target))
+            if not os.path.isfile(os.path.join(docs, target)):
+                problems.append(f"{page}: the picture {target} does not exist")
+    if os.path.isdir(images):
+        for name in sorted(os.listdir(images)):
+            if os.path.normpath(os.path.join("images", name)) not in shown:
+                problems.append(f"docs/images/{name} is shown on no page")
+
+    check_readme(source, problems)
+    for p in problems:
+        print("docs:", p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))

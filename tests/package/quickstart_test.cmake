@@ -1,0 +1,46 @@
+# Installs the library from the build into a folder of its own, builds
+# examples/quickstart out of the source tree against that copy in the two
+# ways the README shows (CMake with find_package; windres and gcc with the
+# import library), and runs each build under Wine through quickstart_driver.exe.
+# Variables: BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC
+foreach(v BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "${v} not set")
+  endif()
+endforeach()
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " cmd "${ARGN}")
+    message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
+  endif()
+  message("${out}")
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+set(build ${WORK_DIR}/build)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/quickstart -B ${build}
+    --toolchain ${TOOLCHAIN} -DCMAKE_BUILD_TYPE=Release
+    -Dvomex32_DIR=${prefix}/lib/cmake/vomex32)
+run(${CMAKE_COMMAND} --build ${build})
+
+set(plain ${WORK_DIR}/plain)
+set(example ${SOURCE_DIR}/examples/quickstart)
+file(MAKE_DIRECTORY ${plain})
+run(${RC} -I${prefix}/include ${example}/quickstart.rc -O coff -o ${plain}/quickstart.res)
+run(${CC} -mwindows -I${prefix}/include ${example}/quickstart.c ${plain}/quickstart.res
+    ${prefix}/lib/libvomex32.dll.a -o ${plain}/quickstart.exe)
+file(COPY ${prefix}/bin/vomex32.dll DESTINATION ${plain})
+
+foreach(dir ${build} ${plain})
+  foreach(f quickstart.exe vomex32.dll)
+    if(NOT EXISTS ${dir}/${f})
+      message(FATAL_ERROR "the quick-start build in ${dir} did not produce ${f}")
+    endif()
+  endforeach()
+  string(REPLACE "/" "\\" exe "Z:${dir}/quickstart.exe")
+  run(${RUN} ${DRIVER} ${exe})
+endforeach()
