@@ -2,11 +2,14 @@
 // identifier, beside its caption. Towards the dialog manager it behaves like
 // a standard push button; with VXS_PICTURE it is a picture viewer with scroll
 // bars, with VXS_AUTOSCROLL a tall picture travels up and down on a timer.
-// Every change of the state word repaints at once with a window DC.
+// Every change of the state word repaints at once with a window DC. The
+// window procedure locks the local block once per message and hands the
+// record to the handlers.
 #include "buttons/vomex.h"
 
 #include <cstring>
 
+#include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
@@ -25,45 +28,35 @@ bool UpdatingScrollBars = false;
 HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)); }
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
-HINSTANCE ModuleOf(HWND window)
-{
-    return window ? reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE)) : nullptr;
-}
 
-void ChangeButtonState(HWND window, UINT flags, BOOL set)
+void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
 {
     if (!ChangeState(window, flags, set))
         return;
     // A hidden button shows nothing; painting it would only fix the layout
     // in whatever font it has before the dialog sends its own (a default or
     // disabled button changes state inside WM_CREATE).
-    if (!IsWindowVisible(window))
+    if (!b || !IsWindowVisible(window))
         return;
-    if (HDC dc = GetDC(window)) {
-        PaintButton(window, dc);
-        ReleaseDC(window, dc);
-    }
+    PaintNow(window, [&](HDC dc) { PaintButton(window, *b, dc); });
 }
 
-void ClickButton(HWND window)
+// The parent may destroy the button on the notification, so nothing of the
+// button is touched after it.
+void ClickButton(HWND window, ButtonBlock* b)
 {
-    ChangeButtonState(window, kClickFlags, FALSE);
-    const WPARAM id = static_cast<WORD>(GetDlgCtrlID(window));
-    SendMessageA(GetParent(window), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(window));
+    ChangeButtonState(window, b, kClickFlags, FALSE);
+    NotifyParent(window, BN_CLICKED);
 }
 
-// The library first, then the parent's module, then the button's own.
 bool LoadButtonPicture(HWND window, ButtonData& b, UINT id)
 {
-    const HINSTANCE modules[3] = {LibraryInstance, ModuleOf(GetParent(window)), ModuleOf(window)};
-    for (HINSTANCE module : modules) {
-        // A null module would mean the system's own bitmaps.
-        if (!module)
-            continue;
+    HINSTANCE modules[kPictureModuleCount];
+    const int n = PictureModules(window, modules);
+    for (int i = 0; i < n; ++i) {
         HBITMAP picture = nullptr;
         HPALETTE palette = nullptr;
-        if (LoadBitmapPalette(module, MAKEINTRESOURCEA(static_cast<WORD>(id)), &picture, &palette)) {
+        if (LoadBitmapPalette(modules[i], MAKEINTRESOURCEA(static_cast<WORD>(id)), &picture, &palette)) {
             b.picture = picture;
             b.palette = palette;
             return true;
@@ -91,12 +84,12 @@ struct Ranges {
 
 // The part of the picture that does not fit, plus a scroll bar's thickness.
 // While a bar is there its thickness is added back to the client size first.
-Ranges ComputeScrollRanges(HWND window, const ButtonData* b)
+Ranges ComputeScrollRanges(HWND window, const ButtonBlock* b)
 {
-    if (!b || !(Style(window) & (VXS_PICTURE | VXS_AUTOSCROLL)) || !b->picture)
+    if (!b || !(Style(window) & (VXS_PICTURE | VXS_AUTOSCROLL)) || !b->data.picture)
         return {0, 0};
     BITMAP bm{};
-    if (!GetObjectA(b->picture, sizeof bm, &bm))
+    if (!GetObjectA(b->data.picture, sizeof bm, &bm))
         return {0, 0};
     int hmin = 0, hmax = 0, vmin = 0, vmax = 0;
     GetScrollRange(window, SB_HORZ, &hmin, &hmax);
@@ -115,22 +108,20 @@ Ranges ComputeScrollRanges(HWND window, const ButtonData* b)
     return {dh > 0 ? dh + cxVScroll : 0, dv > 0 ? dv + cyHScroll : 0};
 }
 
-void UpdateScrollBars(HWND window)
+void UpdateScrollBars(HWND window, ButtonBlock* b)
 {
-    LocalLockGuard lock(Block(window));
-    if (!lock || UpdatingScrollBars)
+    if (!b || UpdatingScrollBars)
         return;
     UpdatingScrollBars = true;
-    ButtonData& b = *lock.as<ButtonData>();
     const LONG style = Style(window);
-    Ranges r = ComputeScrollRanges(window, &b);
+    Ranges r = ComputeScrollRanges(window, b);
     if (style & VXS_AUTOSCROLL)
         r.v = 0;
     SetScrollRange(window, SB_HORZ, 0, r.h, r.h == 0);
     SetScrollRange(window, SB_VERT, 0, r.v, r.v == 0);
     if (r.v > 0) {
         SetScrollPos(window, SB_VERT, r.v / 2, TRUE);
-        b.pictureTop = r.v / 2;
+        b->data.pictureTop = r.v / 2;
     }
     if (r.h > 0)
         SetScrollPos(window, SB_HORZ, r.h / 2, TRUE);
@@ -141,96 +132,113 @@ void UpdateScrollBars(HWND window)
 
 // ---------------------------------------------------------------- handlers
 
+// The block does not exist yet when the message arrives, so this handler
+// makes and locks it itself.
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 {
-    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(ButtonData));
+    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(ButtonBlock));
     SetWindowLongA(window, kBlockWord, reinterpret_cast<LONG>(block));
     const UINT id = static_cast<UINT>(GetWindowLongA(window, GWL_ID));
     const LONG style = cs->style;
     const char* text = cs->lpszName;
-    {
-        LocalLockGuard lock(block);
-        if (lock) {
-            ButtonData& b = *lock.as<ButtonData>();
-            if (!(IsPaletteScreen() && LoadButtonPicture(window, b, (id + kPaletteOffset) & 0xFFFF)))
-                LoadButtonPicture(window, b, id & 0xFFFF);
-            b.font = (style & VXS_CTLFONT) ? ControlFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-            if (const char* comma = text ? std::strchr(text, ',') : nullptr) {
-                ++comma;
-                for (size_t i = 0; i < kFieldNameSize && comma[i]; ++i)
-                    b.fieldName[i] = comma[i];
-            }
+    BlockLock<ButtonBlock> lock(window, kBlockWord);
+    if (lock) {
+        ButtonData& b = lock->data;
+        if (!(IsPaletteScreen() && LoadButtonPicture(window, b, (id + kPaletteOffset) & 0xFFFF)))
+            LoadButtonPicture(window, b, id & 0xFFFF);
+        b.font = (style & VXS_CTLFONT) ? ControlFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+        if (const char* comma = text ? std::strchr(text, ',') : nullptr) {
+            ++comma;
+            for (size_t i = 0; i < kFieldNameSize && comma[i]; ++i)
+                b.fieldName[i] = comma[i];
         }
     }
     ControlSetText(window, text);
     if ((style & 0x1F) == BS_DEFPUSHBUTTON)
-        ChangeButtonState(window, CST_DEFAULT, TRUE);
+        ChangeButtonState(window, lock.get(), CST_DEFAULT, TRUE);
     if (style & WS_DISABLED)
-        ChangeButtonState(window, CST_DISABLED, TRUE);
+        ChangeButtonState(window, lock.get(), CST_DISABLED, TRUE);
     if (style & VXS_AUTOSCROLL)
         SetTimer(window, IDT_AUTOSCROLL, kAutoScrollInterval, nullptr);
     return 0;
 }
 
-LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
+// The block itself is freed by the window procedure once no message holds it.
+LRESULT OnNcDestroy(HWND window, ButtonBlock* b, WPARAM wParam, LPARAM lParam)
 {
-    HLOCAL block = Block(window);
-    {
-        LocalLockGuard lock(block);
-        if (lock) {
-            ButtonData& b = *lock.as<ButtonData>();
-            if (b.picture)
-                DeleteObject(b.picture);
-            if (b.palette)
-                DeleteObject(b.palette);
-            b.picture = nullptr;
-            b.palette = nullptr;
-        }
+    if (b) {
+        ReleasePictureDc(*b);
+        if (b->data.picture)
+            DeleteObject(b->data.picture);
+        if (b->data.palette)
+            DeleteObject(b->data.palette);
+        b->data.picture = nullptr;
+        b->data.palette = nullptr;
     }
     KillTimer(window, IDT_AUTOSCROLL);
-    if (block) {
-        LocalFree(block);
-        SetWindowLongA(window, kBlockWord, 0);
-    }
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
-LRESULT OnFocus(HWND window, UINT message)
+// Losing the focus also lets go of a push by the space bar, without a click,
+// as a standard button does.
+LRESULT OnFocus(HWND window, ButtonBlock* b, UINT message)
 {
-    ChangeButtonState(window, CST_FOCUS, message == WM_SETFOCUS);
-    DrawButtonFocus(window);
+    if (message == WM_SETFOCUS)
+        ChangeButtonState(window, b, CST_FOCUS, TRUE);
+    else
+        ChangeButtonState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
+    if (b)
+        DrawButtonFocus(window, *b);
     SendFocusNotify(window, message);
     return 0;
 }
 
-LRESULT OnPaint(HWND window)
+LRESULT OnSetText(HWND window, ButtonBlock* b, LPCSTR text)
+{
+    const LRESULT result = ControlSetText(window, text);
+    // A new caption needs a new layout, as a new picture does.
+    if (b)
+        b->data.textX = 0;
+    InvalidateRect(window, nullptr, TRUE);
+    return result;
+}
+
+LRESULT OnPaint(HWND window, ButtonBlock* b)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    const int realized = dc ? PaintButton(window, dc) : 0;
+    const int realized = dc && b ? PaintButton(window, *b, dc) : 0;
     EndPaint(window, &ps);
     if (realized)
         InvalidateRect(window, nullptr, TRUE);
     return 0;
 }
 
-LRESULT OnEraseBackground(HWND window, WPARAM wParam, LPARAM lParam)
+// A printed copy: the button as painted, with its focus mark.
+LRESULT OnPrintClient(HWND window, ButtonBlock* b, HDC dc)
+{
+    if (!b || !dc)
+        return 0;
+    PaintButton(window, *b, dc);
+    if (State(window) & CST_FOCUS)
+        DrawFocusMark(window, *b, dc);
+    return 0;
+}
+
+LRESULT OnEraseBackground(HWND window, ButtonBlock* b, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = DefWindowProcA(window, WM_ERASEBKGND, wParam, lParam);
-    if (State(window) & CST_FOCUS)
-        DrawButtonFocus(window);
+    if (b && (State(window) & CST_FOCUS))
+        DrawButtonFocus(window, *b);
     return result;
 }
 
-LRESULT OnSetFont(HWND window, HFONT font)
+LRESULT OnSetFont(HWND window, ButtonBlock* b, HFONT font)
 {
-    if (Style(window) & VXS_CTLFONT)
+    if ((Style(window) & VXS_CTLFONT) || !b)
         return 0;
-    LocalLockGuard lock(Block(window));
-    if (lock) {
-        lock.as<ButtonData>()->font = font;
-        InvalidateRect(window, nullptr, TRUE);
-    }
+    b->data.font = font;
+    InvalidateRect(window, nullptr, TRUE);
     return 0;
 }
 
@@ -244,34 +252,31 @@ LRESULT OnGetDlgCode(HWND window)
 }
 
 // The button takes over both handles. Handles it holds already stay alive.
-LRESULT OnSetBitmap(HWND window, HBITMAP picture, HPALETTE palette)
+LRESULT OnSetBitmap(HWND window, ButtonBlock* b, HBITMAP picture, HPALETTE palette)
 {
-    {
-        LocalLockGuard lock(Block(window));
-        if (!lock)
-            return 0;
-        ButtonData& b = *lock.as<ButtonData>();
-        if (b.picture && b.picture != picture)
-            DeleteObject(b.picture);
-        if (b.palette && b.palette != palette)
-            DeleteObject(b.palette);
-        b.picture = picture;
-        b.palette = palette;
-        b.textX = 0;
-        b.pictureTop = 0;
-    }
+    if (!b)
+        return 0;
+    ReleasePictureDc(*b);
+    if (b->data.picture && b->data.picture != picture)
+        DeleteObject(b->data.picture);
+    if (b->data.palette && b->data.palette != palette)
+        DeleteObject(b->data.palette);
+    b->data.picture = picture;
+    b->data.palette = palette;
+    b->data.textX = 0;
+    b->data.pictureTop = 0;
     SetScrollRange(window, SB_HORZ, 0, 0, FALSE);
     SetScrollRange(window, SB_VERT, 0, 0, FALSE);
     SetScrollPos(window, SB_HORZ, 0, FALSE);
     SetScrollPos(window, SB_VERT, 0, FALSE);
-    UpdateScrollBars(window);
+    UpdateScrollBars(window, b);
     InvalidateRect(window, nullptr, TRUE);
     return 0;
 }
 
 void PostScroll(HWND window, UINT message, WORD code) { PostMessageA(window, message, code, 0); }
 
-LRESULT OnKeyDown(HWND window, WPARAM key)
+LRESULT OnKeyDown(HWND window, ButtonBlock* b, WPARAM key)
 {
     if (Style(window) & VXS_PICTURE) {
         const bool control = GetKeyState(VK_CONTROL) < 0;
@@ -288,15 +293,23 @@ LRESULT OnKeyDown(HWND window, WPARAM key)
         return 0;
     }
     if (key == VK_SPACE && !(State(window) & (CST_TRACKING | CST_PUSHED)))
-        ChangeButtonState(window, CST_PUSHED, TRUE);
+        ChangeButtonState(window, b, CST_PUSHED, TRUE);
     return 0;
 }
 
-LRESULT OnKeyUp(HWND window, WPARAM key)
+LRESULT OnKeyUp(HWND window, ButtonBlock* b, WPARAM key)
 {
     if (key == VK_SPACE && (State(window) & CST_PUSHED))
-        ClickButton(window);
+        ClickButton(window, b);
     return 0;
+}
+
+// A programmatic click (and the dialog manager's answer to a mnemonic) goes
+// the way of the space bar: pushed, then released into a click.
+LRESULT OnClick(HWND window, ButtonBlock* b)
+{
+    OnKeyDown(window, b, VK_SPACE);
+    return OnKeyUp(window, b, VK_SPACE);
 }
 
 int NewScrollPosition(WORD code, int position, int maximum, WPARAM wParam)
@@ -313,94 +326,102 @@ int NewScrollPosition(WORD code, int position, int maximum, WPARAM wParam)
     }
 }
 
+// Only picture mode draws the picture at the scroll positions; a push button
+// with VXS_AUTOSCROLL keeps its frame and caption in place, so its client
+// area is not moved.
+void ScrollClient(HWND window, int dx, int dy)
+{
+    if (Style(window) & VXS_PICTURE)
+        ScrollWindow(window, dx, dy, nullptr, nullptr);
+}
+
 LRESULT OnHScroll(HWND window, WPARAM wParam)
 {
     const int position = GetScrollPos(window, SB_HORZ);
     int minimum = 0, maximum = 0;
     GetScrollRange(window, SB_HORZ, &minimum, &maximum);
     const int next = NewScrollPosition(LOWORD(wParam), position, maximum, wParam);
-    ScrollWindow(window, position - next, 0, nullptr, nullptr);
+    ScrollClient(window, position - next, 0);
     SetScrollPos(window, SB_HORZ, next, TRUE);
     return 0;
 }
 
-LRESULT OnVScroll(HWND window, WPARAM wParam)
+LRESULT OnVScroll(HWND window, ButtonBlock* b, WPARAM wParam)
 {
-    LocalLockGuard lock(Block(window));
-    if (!lock)
+    if (!b)
         return 0;
-    ButtonData& b = *lock.as<ButtonData>();
-    const int position = b.pictureTop;
-    const int next = NewScrollPosition(LOWORD(wParam), position, ComputeScrollRanges(window, &b).v, wParam);
-    ScrollWindow(window, 0, position - next, nullptr, nullptr);
+    const int position = b->data.pictureTop;
+    const int next = NewScrollPosition(LOWORD(wParam), position, ComputeScrollRanges(window, b).v, wParam);
+    ScrollClient(window, 0, position - next);
     SetScrollPos(window, SB_VERT, next, TRUE);
-    b.pictureTop = next;
+    b->data.pictureTop = next;
     return 0;
 }
 
 // One pixel per tick, turning at both ends of the vertical range.
-LRESULT OnTimer(HWND window)
+LRESULT OnTimer(HWND window, ButtonBlock* b)
 {
-    int p;
-    {
-        LocalLockGuard lock(Block(window));
-        if (!lock)
-            return 0;
-        ButtonData& b = *lock.as<ButtonData>();
-        const int v = ComputeScrollRanges(window, &b).v;
-        p = b.pictureTop + ((State(window) & CST_SCROLLUP) ? -1 : 1);
-        if (p < 0) {
-            p = 0;
-            ChangeState(window, CST_SCROLLUP, FALSE);
-        }
-        if (p > v) {
-            p = v;
-            ChangeState(window, CST_SCROLLUP, TRUE);
-        }
+    if (!b)
+        return 0;
+    const int v = ComputeScrollRanges(window, b).v;
+    int p = b->data.pictureTop + ((State(window) & CST_SCROLLUP) ? -1 : 1);
+    if (p < 0) {
+        p = 0;
+        ChangeState(window, CST_SCROLLUP, FALSE);
+    }
+    if (p > v) {
+        p = v;
+        ChangeState(window, CST_SCROLLUP, TRUE);
     }
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(p)), 0);
     return 0;
 }
 
-LRESULT OnMouseMove(HWND window, LPARAM lParam)
+LRESULT OnMouseMove(HWND window, ButtonBlock* b, LPARAM lParam)
 {
     if (State(window) & CST_TRACKING)
-        ChangeButtonState(window, CST_OUTSIDE, !HitClient(window, lParam));
+        ChangeButtonState(window, b, CST_OUTSIDE, !HitClient(window, lParam));
     return 0;
 }
 
-LRESULT OnButtonDown(HWND window, LPARAM lParam)
+LRESULT OnButtonDown(HWND window, ButtonBlock* b, LPARAM lParam)
 {
     if (!HitClient(window, lParam) || (State(window) & CST_PUSHED))
         return 0;
     if (GetFocus() != window)
         SetFocus(window);
-    ChangeButtonState(window, CST_TRACKING, TRUE);
+    ChangeButtonState(window, b, CST_TRACKING, TRUE);
     SetCapture(window);
     return 0;
 }
 
-LRESULT OnButtonUp(HWND window)
+// Releasing the capture ends the tracking (WM_CAPTURECHANGED); the state
+// from before decides whether this was a click.
+LRESULT OnButtonUp(HWND window, ButtonBlock* b)
 {
-    if (!(State(window) & CST_TRACKING))
+    const UINT state = State(window);
+    if (!(state & CST_TRACKING))
         return 0;
     ReleaseCapture();
-    if (State(window) & CST_OUTSIDE)
-        ChangeButtonState(window, CST_TRACKING | CST_OUTSIDE, FALSE);
+    if (state & CST_OUTSIDE)
+        ChangeButtonState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
     else
-        ClickButton(window);
+        ClickButton(window, b);
     return 0;
 }
 
-HPALETTE Palette(HWND window)
+// Whoever takes the mouse away ends the tracking: the button turns raised,
+// and a later release over it is no click.
+LRESULT OnCaptureChanged(HWND window, ButtonBlock* b, HWND taker)
 {
-    LocalLockGuard lock(Block(window));
-    return lock ? lock.as<ButtonData>()->palette : nullptr;
+    if (taker != window && (State(window) & CST_TRACKING))
+        ChangeButtonState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
+    return 0;
 }
 
-LRESULT OnQueryNewPalette(HWND window)
+LRESULT OnQueryNewPalette(HWND window, ButtonBlock* b)
 {
-    HPALETTE palette = Palette(window);
+    HPALETTE palette = b ? b->data.palette : nullptr;
     if (!palette)
         return 0;
     HWND parent = GetParent(window);
@@ -418,9 +439,9 @@ LRESULT OnQueryNewPalette(HWND window)
     return 1;
 }
 
-LRESULT OnPaletteChanged(HWND window, HWND changer)
+LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
 {
-    HPALETTE palette = Palette(window);
+    HPALETTE palette = b ? b->data.palette : nullptr;
     if (!palette || changer == window)
         return 0;
     HDC dc = GetDC(window);
@@ -435,86 +456,91 @@ LRESULT OnPaletteChanged(HWND window, HWND changer)
     return 0;
 }
 
-bool AnswerFieldName(HWND window, WPARAM size, LPARAM buffer)
+LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (size == 0 || buffer == 0)
-        return false;
-    LocalLockGuard lock(Block(window));
-    if (!lock)
-        return false;
-    CopyFieldName(reinterpret_cast<char*>(buffer), size, lock.as<ButtonData>()->fieldName, kFieldNameSize);
-    return true;
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr, kFieldNameSize, 2);
+    switch (message) {
+    case WM_SIZE:
+        UpdateScrollBars(window, b);
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return OnFocus(window, b, message);
+    case WM_ENABLE:
+        ChangeButtonState(window, b, CST_DISABLED, wParam == 0);
+        return 0;
+    case WM_SETTEXT:
+        return OnSetText(window, b, reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT:
+        return ControlGetText(window, wParam, lParam);
+    case WM_PAINT:
+        return OnPaint(window, b);
+    case WM_PRINTCLIENT:
+        return OnPrintClient(window, b, reinterpret_cast<HDC>(wParam));
+    case WM_ERASEBKGND:
+        return OnEraseBackground(window, b, wParam, lParam);
+    case WM_SETFONT:
+        return OnSetFont(window, b, reinterpret_cast<HFONT>(wParam));
+    case WM_NCDESTROY:
+        return OnNcDestroy(window, b, wParam, lParam);
+    case WM_GETDLGCODE:
+        return OnGetDlgCode(window);
+    case BM_CLICK:
+        return OnClick(window, b);
+    case BM_GETSTATE:
+        return (State(window) & CST_PUSHED) ? 1 : 0;
+    case BM_SETSTATE:
+        ChangeButtonState(window, b, CST_PUSHED, wParam != 0);
+        return 0;
+    case BM_SETSTYLE:
+        ChangeButtonState(window, b, CST_DEFAULT, wParam == BS_DEFPUSHBUTTON);
+        return 0;
+    case VXM_SETBITMAP:
+        return OnSetBitmap(window, b, reinterpret_cast<HBITMAP>(wParam), reinterpret_cast<HPALETTE>(lParam));
+    case WM_KEYDOWN:
+        return OnKeyDown(window, b, wParam);
+    case WM_KEYUP:
+        return OnKeyUp(window, b, wParam);
+    case WM_TIMER:
+        return OnTimer(window, b);
+    case WM_HSCROLL:
+        return OnHScroll(window, wParam);
+    case WM_VSCROLL:
+        return OnVScroll(window, b, wParam);
+    case WM_MOUSEMOVE:
+        return OnMouseMove(window, b, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return OnButtonDown(window, b, lParam);
+    case WM_LBUTTONUP:
+        return OnButtonUp(window, b);
+    case WM_CAPTURECHANGED:
+        return OnCaptureChanged(window, b, reinterpret_cast<HWND>(lParam));
+    case WM_QUERYNEWPALETTE:
+        return OnQueryNewPalette(window, b);
+    case WM_PALETTECHANGED:
+        return OnPaletteChanged(window, b, reinterpret_cast<HWND>(wParam));
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace
 
 LRESULT CALLBACK VomexWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (IsRegisteredMessage(message, BwmGetFieldName)) {
-        if (AnswerFieldName(window, wParam, lParam))
-            return 2;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_CREATE:
+    if (message == WM_CREATE)
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    case WM_SIZE:
-        UpdateScrollBars(window);
-        break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        return OnFocus(window, message);
-    case WM_ENABLE:
-        ChangeButtonState(window, CST_DISABLED, wParam == 0);
-        return 0;
-    case WM_SETTEXT: {
-        const LRESULT result = ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
-        InvalidateRect(window, nullptr, TRUE);
-        return result;
+    const HLOCAL block = Block(window);
+    LRESULT result;
+    {
+        BlockLock<ButtonBlock> lock(window, kBlockWord);
+        result = Dispatch(window, lock.get(), message, wParam, lParam);
     }
-    case WM_GETTEXT:
-        return ControlGetText(window, wParam, lParam);
-    case WM_PAINT:
-        return OnPaint(window);
-    case WM_ERASEBKGND:
-        return OnEraseBackground(window, wParam, lParam);
-    case WM_SETFONT:
-        return OnSetFont(window, reinterpret_cast<HFONT>(wParam));
-    case WM_NCDESTROY:
-        return OnNcDestroy(window, wParam, lParam);
-    case WM_GETDLGCODE:
-        return OnGetDlgCode(window);
-    case BM_GETSTATE:
-        return (State(window) & CST_PUSHED) ? 1 : 0;
-    case BM_SETSTATE:
-        ChangeButtonState(window, CST_PUSHED, wParam != 0);
-        return 0;
-    case BM_SETSTYLE:
-        ChangeButtonState(window, CST_DEFAULT, wParam == BS_DEFPUSHBUTTON);
-        return 0;
-    case VXM_SETBITMAP:
-        return OnSetBitmap(window, reinterpret_cast<HBITMAP>(wParam), reinterpret_cast<HPALETTE>(lParam));
-    case WM_KEYDOWN:
-        return OnKeyDown(window, wParam);
-    case WM_KEYUP:
-        return OnKeyUp(window, wParam);
-    case WM_TIMER:
-        return OnTimer(window);
-    case WM_HSCROLL:
-        return OnHScroll(window, wParam);
-    case WM_VSCROLL:
-        return OnVScroll(window, wParam);
-    case WM_MOUSEMOVE:
-        return OnMouseMove(window, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        return OnButtonDown(window, lParam);
-    case WM_LBUTTONUP:
-        return OnButtonUp(window);
-    case WM_QUERYNEWPALETTE:
-        return OnQueryNewPalette(window);
-    case WM_PALETTECHANGED:
-        return OnPaletteChanged(window, reinterpret_cast<HWND>(wParam));
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    // A parent may destroy the button while one of its messages is still
+    // running (DestroyWindow on BN_CLICKED): the block lives until the last
+    // message that holds it lets go.
+    if (block && (message == WM_NCDESTROY || !IsWindow(window)) && !(LocalFlags(block) & LMEM_LOCKCOUNT))
+        LocalFree(block);
+    return result;
 }

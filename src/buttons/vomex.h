@@ -6,8 +6,8 @@
 #include <windows.h>
 #include <cstddef>
 
-// Local block of a VOMEX button (handle in window word 8). Applications may
-// look at it, so its layout is fixed.
+// The record of a VOMEX button at the start of its local block (handle in
+// window word 8). Applications may look at it, so its layout is fixed.
 struct ButtonData {
     HBITMAP picture;   // owned; null when no picture was found
     HFONT font;        // not owned
@@ -29,21 +29,35 @@ static_assert(offsetof(ButtonData, textSize) == 24, "ButtonData layout");
 static_assert(offsetof(ButtonData, fieldName) == 28, "ButtonData layout");
 static_assert(sizeof(ButtonData) == 48, "ButtonData layout");
 
+// The whole local block: the record, then what the painting keeps for
+// itself behind it, out of the applications' view.
+struct ButtonBlock {
+    ButtonData data;
+    HDC pictureDc;            // the picture selected; made at the first painting
+    HGDIOBJ pictureDcBitmap;  // the bitmap the context came with
+};
+
+static_assert(offsetof(ButtonBlock, data) == 0, "the record opens the block");
+
 constexpr size_t kFieldNameSize = sizeof(ButtonData::fieldName);
 
 inline int CaptionWidth(const ButtonData& b) { return static_cast<int>(b.textSize & 0xFFFF); }
 inline int CaptionHeight(const ButtonData& b) { return static_cast<int>(b.textSize >> 16); }
 
-// Draws the whole button into dc and computes the layout on first use.
-// Returns RealizePalette's result when the picture was drawn with its
-// palette, else 0.
-int PaintButton(HWND window, HDC dc);
+// Draws the whole button into dc, which it leaves as it found it, and
+// computes the layout on first use. Returns RealizePalette's result when the
+// picture was drawn with its palette, else 0.
+int PaintButton(HWND window, ButtonBlock& b, HDC dc);
 
-// Draws the dotted focus mark round the caption, or removes it, by CST_FOCUS.
-void DrawButtonFocus(HWND window);
+// Draws the dotted focus mark round the caption, or removes it, by CST_FOCUS,
+// through a window DC of its own.
+void DrawButtonFocus(HWND window, ButtonBlock& b);
 
-// Closed outline with the selected pen; corners (x, y) and (x + w, y + h)
-// both drawn.
-void FrameOutline(HDC dc, int x, int y, int w, int h);
+// The dotted focus mark drawn into dc (for a printed copy of the button).
+void DrawFocusMark(HWND window, ButtonBlock& b, HDC dc);
+
+// Deselects the picture from the button's memory DC and deletes the DC;
+// done before the picture itself goes.
+void ReleasePictureDc(ButtonBlock& b);
 
 #endif

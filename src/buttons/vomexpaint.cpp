@@ -4,6 +4,7 @@
 // dotted focus mark round the caption. The interior is the class background;
 // nothing here fills it, so state changes can paint over the old image.
 #include "buttons/vomex.h"
+#include "core/draw3d.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr COLORREF kFace = RGB(192, 192, 192);
 constexpr UINT kMeasureFlags = DT_CALCRECT | DT_NOCLIP | DT_WORDBREAK;
 constexpr UINT kCaptionFlags = DT_NOCLIP | DT_WORDBREAK;
+constexpr int kTextBuffer = 255;
 
 HBRUSH Stock(int brush) { return static_cast<HBRUSH>(GetStockObject(brush)); }
 
@@ -21,11 +23,22 @@ void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
     FillRect(dc, &r, brush);
 }
 
-// The picture is centred in the first third and the caption in the second;
-// the spare width is shared out left, between and right.
-void ComputeLayout(HDC dc, ButtonData& b, const char* text, int W, int H, int bw)
+int PictureWidth(const ButtonData& b, BITMAP* bm)
 {
-    RECT r{bw, 2, W - 2, H - 2};
+    return b.picture && GetObjectA(b.picture, sizeof *bm, bm) ? bm->bmWidth : 0;
+}
+
+// The picture is centred in the first third and the caption in the second;
+// the spare width is shared out left, between and right. Measured with the
+// font selected in dc, once until a new picture or caption drops it.
+void EnsureLayout(HWND window, ButtonData& b, HDC dc, const char* text, int bw)
+{
+    if (b.textX != 0 && b.textSize != 0)
+        return;
+    RECT client;
+    GetClientRect(window, &client);
+    const int W = client.right;
+    RECT r{bw, 2, W - 2, client.bottom - 2};
     DrawTextA(dc, text, -1, &r, kMeasureFlags);
     const int tw = r.right - r.left;
     const int th = r.bottom - r.top;
@@ -35,6 +48,18 @@ void ComputeLayout(HDC dc, ButtonData& b, const char* text, int W, int H, int bw
     b.textSize = (static_cast<DWORD>(th) << 16) | (static_cast<DWORD>(tw) & 0xFFFF);
 }
 
+// For the focus mark, which may come before the painting has measured.
+void EnsureLayout(HWND window, ButtonData& b, HDC dc)
+{
+    if (b.textX != 0 && b.textSize != 0)
+        return;
+    char text[kTextBuffer];
+    GetWindowTextA(window, text, sizeof text);
+    BITMAP bm{};
+    SelectGuard font(dc, b.font);
+    EnsureLayout(window, b, dc, text, PictureWidth(b, &bm));
+}
+
 // Caption rectangle of the layout, vertically centred.
 RECT CaptionRect(const ButtonData& b, int H)
 {
@@ -42,14 +67,24 @@ RECT CaptionRect(const ButtonData& b, int H)
     return RECT{b.textX, H / 2 - halfHeight, b.textX + CaptionWidth(b), H / 2 + halfHeight};
 }
 
+// The caption rectangle grown by 2 pixels on every side.
+RECT FocusRect(HWND window, const ButtonData& b)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    RECT r = CaptionRect(b, client.bottom);
+    InflateRect(&r, 2, 2);
+    return r;
+}
+
 void DrawFrameAndBevel(HDC dc, UINT state, int W, int H)
 {
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject((state & CST_DEFAULT) ? BLACK_PEN : WHITE_PEN));
-    FrameOutline(dc, 0, 0, W - 1, H - 1);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    FrameOutline(dc, 1, 1, W - 3, H - 3);
-    SelectObject(dc, oldPen);
-
+    {
+        SelectGuard pen(dc, GetStockObject((state & CST_DEFAULT) ? BLACK_PEN : WHITE_PEN));
+        FrameOutline(dc, 0, 0, W - 1, H - 1);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        FrameOutline(dc, 1, 1, W - 3, H - 3);
+    }
     const bool pressed = (state & (CST_PUSHED | CST_TRACKING)) && !(state & CST_OUTSIDE);
     HBRUSH light = Stock(pressed ? GRAY_BRUSH : WHITE_BRUSH);
     HBRUSH dark = Stock(pressed ? LTGRAY_BRUSH : GRAY_BRUSH);
@@ -59,38 +94,52 @@ void DrawFrameAndBevel(HDC dc, UINT state, int W, int H)
     Fill(dc, W - 4, 3, W - 2, H - 2, dark);
 }
 
-int DrawPicture(HWND window, HDC dc, const ButtonData& b, UINT state, bool pictureMode, int H,
-                const BITMAP& bm)
+// The button's own memory DC with its picture selected, made once: selecting
+// a picture into a fresh context costs more than the rest of a painting.
+HDC PictureDc(ButtonBlock& b)
 {
-    HDC memory = CreateCompatibleDC(dc);
+    if (b.pictureDc || !b.data.picture)
+        return b.pictureDc;
+    HDC memory = CreateCompatibleDC(nullptr);
+    if (!memory)
+        return nullptr;
+    HGDIOBJ old = SelectObject(memory, b.data.picture);
+    if (!old) {
+        DeleteDC(memory);
+        return nullptr;
+    }
+    b.pictureDc = memory;
+    b.pictureDcBitmap = old;
+    return memory;
+}
+
+int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMode, int H, const BITMAP& bm)
+{
+    HDC memory = PictureDc(b);
     if (!memory)
         return 0;
-    int realized = 0;
-    {
-        SelectGuard picture(memory, b.picture);
-        int x, y;
-        if (pictureMode) {
-            x = -GetScrollPos(window, SB_HORZ);
-            y = -b.pictureTop;
-        } else {
-            x = b.pictureX;
-            y = (H - bm.bmHeight) / 2;
-        }
-        if ((state & CST_DISABLED) && !pictureMode) {
-            DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory);
-        } else {
-            HPALETTE oldPalette = nullptr;
-            if (b.palette) {
-                oldPalette = SelectPalette(dc, b.palette, TRUE);
-                realized = static_cast<int>(RealizePalette(dc));
-            }
-            BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
-            if (b.palette && oldPalette)
-                SelectPalette(dc, oldPalette, FALSE);
-        }
+    int x, y;
+    if (pictureMode) {
+        x = -GetScrollPos(window, SB_HORZ);
+        y = -b.data.pictureTop;
+    } else {
+        x = b.data.pictureX;
+        y = (H - bm.bmHeight) / 2;
     }
-    DeleteDC(memory);
-    return realized;
+    if ((state & CST_DISABLED) && !pictureMode) {
+        DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory);
+        return 0;
+    }
+    int realized = 0;
+    HPALETTE oldPalette = nullptr;
+    if (b.data.palette) {
+        oldPalette = SelectPalette(dc, b.data.palette, TRUE);
+        realized = static_cast<int>(RealizePalette(dc));
+    }
+    BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
+    if (oldPalette)
+        SelectPalette(dc, oldPalette, FALSE);
+    return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
 }
 
 void DrawCaption(HDC dc, const char* text, RECT caption)
@@ -104,79 +153,70 @@ void DrawCaption(HDC dc, const char* text, RECT caption)
 
 }  // namespace
 
-void FrameOutline(HDC dc, int x, int y, int w, int h)
+int PaintButton(HWND window, ButtonBlock& block, HDC dc)
 {
-    const POINT points[5] = {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
-    Polyline(dc, points, 5);
-}
-
-int PaintButton(HWND window, HDC dc)
-{
-    LocalLockGuard lock(reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)));
-    if (!lock)
-        return 0;
-    ButtonData& b = *lock.as<ButtonData>();
+    ButtonData& b = block.data;
     const UINT state = static_cast<UINT>(GetWindowLongA(window, kStateWord));
     const bool pictureMode = (GetWindowLongA(window, GWL_STYLE) & VXS_PICTURE) != 0;
 
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
-    char text[255];
+    char text[kTextBuffer];
     GetWindowTextA(window, text, sizeof text);
     BITMAP bm{};
-    const bool havePicture = b.picture && GetObjectA(b.picture, sizeof bm, &bm) != 0;
-    const int bw = havePicture ? bm.bmWidth : 0;
+    const int bw = PictureWidth(b, &bm);
 
     SelectGuard font(dc, b.font);
-    if (b.textX == 0 || b.textSize == 0)
-        ComputeLayout(dc, b, text, W, H, bw);
+    EnsureLayout(window, b, dc, text, bw);
 
     if (!pictureMode)
         DrawFrameAndBevel(dc, state, W, H);
-    const int realized = havePicture ? DrawPicture(window, dc, b, state, pictureMode, H, bm) : 0;
+    const int realized = bw ? DrawPicture(window, dc, block, state, pictureMode, H, bm) : 0;
     if (!pictureMode)
         DrawCaption(dc, text, CaptionRect(b, H));
     return realized;
 }
 
-void DrawButtonFocus(HWND window)
+void ReleasePictureDc(ButtonBlock& b)
+{
+    if (!b.pictureDc)
+        return;
+    SelectObject(b.pictureDc, b.pictureDcBitmap);
+    DeleteDC(b.pictureDc);
+    b.pictureDc = nullptr;
+    b.pictureDcBitmap = nullptr;
+}
+
+void DrawFocusMark(HWND window, ButtonBlock& block, HDC dc)
+{
+    EnsureLayout(window, block.data, dc);
+    DrawDottedFrame(dc, FocusRect(window, block.data));
+}
+
+void DrawButtonFocus(HWND window, ButtonBlock& block)
 {
     // Nothing to see on a hidden button, and its text would be measured
     // with its mnemonic hidden.
     if (!IsWindowVisible(window))
         return;
     HDC dc = GetDC(window);
-    {
-        LocalLockGuard lock(reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)));
-        if (lock && dc) {
-            ButtonData& b = *lock.as<ButtonData>();
-            RECT client;
-            GetClientRect(window, &client);
-            // A new picture drops the layout, and the background is erased
-            // (drawing this mark) before the next painting measures again.
-            if (b.textX == 0 || b.textSize == 0) {
-                char text[255];
-                GetWindowTextA(window, text, sizeof text);
-                BITMAP bm{};
-                const int bw = b.picture && GetObjectA(b.picture, sizeof bm, &bm) ? bm.bmWidth : 0;
-                SelectGuard font(dc, b.font);
-                ComputeLayout(dc, b, text, client.right, client.bottom, bw);
-            }
-            RECT r = CaptionRect(b, client.bottom);
-            InflateRect(&r, 2, 2);
-            if (GetWindowLongA(window, kStateWord) & CST_FOCUS) {
-                DrawDottedFrame(dc, r);
-            } else {
-                // The dotted frame includes its right and bottom edges.
-                ++r.right;
-                ++r.bottom;
-                FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-                InvalidateRect(window, &r, TRUE);
-                UpdateWindow(window);
-            }
-        }
+    if (!dc)
+        return;
+    ButtonData& b = block.data;
+    // A new picture or caption drops the layout, and the background is
+    // erased (drawing this mark) before the next painting measures again.
+    EnsureLayout(window, b, dc);
+    RECT r = FocusRect(window, b);
+    if (GetWindowLongA(window, kStateWord) & CST_FOCUS) {
+        DrawDottedFrame(dc, r);
+    } else {
+        // The dotted frame includes its right and bottom edges.
+        ++r.right;
+        ++r.bottom;
+        FillRect(dc, &r, Stock(LTGRAY_BRUSH));
+        InvalidateRect(window, &r, TRUE);
+        UpdateWindow(window);
     }
-    if (dc)
-        ReleaseDC(window, dc);
+    ReleaseDC(window, dc);
 }

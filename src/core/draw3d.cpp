@@ -30,8 +30,7 @@ void Line(HDC dc, int x1, int y1, int x2, int y2)
     Polyline(dc, points, 2);
 }
 
-// Weak while the button painting still carries its own copy.
-__attribute__((weak)) void FrameOutline(HDC dc, int x, int y, int w, int h)
+void FrameOutline(HDC dc, int x, int y, int w, int h)
 {
     const POINT points[5] = {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
     Polyline(dc, points, 5);
@@ -74,4 +73,19 @@ void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last)
         return;
     SelectGuard select(dc, pen);
     Polyline(dc, path + first, last - first + 1);
+}
+
+void FillSysColour(HDC dc, const RECT& r, int sysColour)
+{
+    GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(sysColour)));
+    if (brush)
+        FillRect(dc, &r, brush);
+}
+
+void FillSunkenEdges(HDC dc, const RECT& r, int width, int height)
+{
+    FillSysColour(dc, RECT{r.left, r.top, r.right, r.top + height}, COLOR_BTNSHADOW);
+    FillSysColour(dc, RECT{r.left, r.top, r.left + width, r.bottom}, COLOR_BTNSHADOW);
+    FillSysColour(dc, RECT{r.left, r.bottom - height, r.right, r.bottom}, COLOR_WINDOW);
+    FillSysColour(dc, RECT{r.right - width, r.top, r.right, r.bottom}, COLOR_WINDOW);
 }

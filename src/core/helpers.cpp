@@ -52,17 +52,17 @@ void DrawDottedFrame(HDC dc, const RECT& rect)
 void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc)
 {
     {
-        GdiObject<HBRUSH> gray(CreateSolidBrush(RGB(192, 192, 192)));
-        SelectGuard select(dc, gray);
+        SelectGuard gray(dc, GetStockObject(LTGRAY_BRUSH));
         PatBlt(dc, x, y, width, height, PATCOPY);
     }
     // Where the pattern is white the gray stays; where it is black the gray
-    // is ANDed with the picture. Destroyed in reverse: brush deselected,
-    // brush deleted, then the bitmap.
-    GdiObject<HBITMAP> pattern(LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern)));
+    // is ANDed with the picture. The shared brush is missing only while the
+    // library's objects are released; then one is made for this drawing.
+    HBRUSH shared = GrayPatternBrush;
+    GdiObject<HBITMAP> pattern(shared ? nullptr : LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern)));
     LOGBRUSH lb{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(pattern.get())};
-    GdiObject<HBRUSH> brush(pattern ? CreateBrushIndirect(&lb) : nullptr);
-    SelectGuard select(dc, brush);
+    GdiObject<HBRUSH> own(pattern ? CreateBrushIndirect(&lb) : nullptr);
+    SelectGuard select(dc, shared ? shared : own.get());
     BitBlt(dc, x, y, width, height, pictureDc, 0, 0, kRopDPSoa);
 }
 

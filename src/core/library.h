@@ -13,6 +13,7 @@ extern HFONT     ControlFont;
 extern HPEN      DarkGrayPen;
 extern HPEN      LightGrayPen;
 extern HFONT     StatusFont;
+extern HBRUSH    GrayPatternBrush;  // the checkerboard of the disabled look
 extern int       BorderWidth;
 extern int       BorderHeight;
 extern int       StatusFieldHeight;

@@ -9,6 +9,7 @@ HFONT     ControlFont;
 HPEN      DarkGrayPen;
 HPEN      LightGrayPen;
 HFONT     StatusFont;
+HBRUSH    GrayPatternBrush;
 int       BorderWidth;
 int       BorderHeight;
 int       StatusFieldHeight;
@@ -21,6 +22,10 @@ UINT BwmFocusNotify;
 UINT BwmPaintDc;
 
 namespace {
+
+// The library's 8 x 8 checkerboard of the disabled look, white top-left.
+constexpr WORD kGrayPattern = 113;
+HBITMAP GrayPatternBitmap;
 
 constexpr UINT kButtonStyle = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;  // 0x400B
 constexpr UINT kPlainStyle  = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;               // 0x4003
@@ -105,6 +110,26 @@ void MeasureStatusFont()
     StatusCharWidth   = tm.tmAveCharWidth;
 }
 
+const ClassEntry* const kAllClasses[] = {&kVomex,  &kGauge,  &kGText, &kVocheck, &kGseite,
+                                         &kGshed,  &kDialog, &kStsb,  &kStsf};
+
+// The class's atom, also when a class of that name outlived an earlier
+// instance of the library or was registered by someone else first.
+ATOM RegisterOrFind(const ClassEntry& e)
+{
+    if (ATOM atom = RegisterLibraryClass(e))
+        return atom;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    return static_cast<ATOM>(GetClassInfoExA(LibraryInstance, e.name, &wc));
+}
+
+void UnregisterClasses()
+{
+    for (const ClassEntry* e : kAllClasses)
+        UnregisterClassA(e->name, LibraryInstance);
+}
+
 }  // namespace
 
 void CreateSharedObjects()
@@ -116,19 +141,25 @@ void CreateSharedObjects()
         DarkGrayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
     if (!LightGrayPen)
         LightGrayPen = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
+    // Made once: loading the pattern for every disabled painting is slow.
+    GrayPatternBitmap = LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern));
+    if (GrayPatternBitmap) {
+        LOGBRUSH lb{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(GrayPatternBitmap)};
+        GrayPatternBrush = CreateBrushIndirect(&lb);
+    }
 
     RegisterLibraryClass(kVomex);
     RegisterLibraryClass(kGauge);
     RegisterLibraryClass(kGText);
     RegisterLibraryClass(kVocheck);
-    if (ATOM atom = RegisterLibraryClass(kGseite))
-        PageSwitcherAtom = atom;
+    PageSwitcherAtom = RegisterOrFind(kGseite);
     RegisterLibraryClass(kGshed);
-    if (RegisterLibraryClass(kDialog)) {
-        BwmGetFieldName = RegisterWindowMessageA(BWMSTR_GETFIELDNAME);
-        BwmFocusNotify  = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
-        BwmPaintDc      = RegisterWindowMessageA(BWMSTR_PAINTDC);
-    }
+    RegisterLibraryClass(kDialog);
+    // The messages do not depend on any class: a dialog class that could
+    // not be registered must not leave the controls deaf to them.
+    BwmGetFieldName = RegisterWindowMessageA(BWMSTR_GETFIELDNAME);
+    BwmFocusNotify  = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
+    BwmPaintDc      = RegisterWindowMessageA(BWMSTR_PAINTDC);
 
     StatusFont = CreateFontA(16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -146,13 +177,19 @@ void ReleaseSharedObjects()
     DarkGrayPen = nullptr;
     DeleteObject(LightGrayPen);
     LightGrayPen = nullptr;
+    if (GrayPatternBrush)
+        DeleteObject(GrayPatternBrush);
+    GrayPatternBrush = nullptr;
+    if (GrayPatternBitmap)
+        DeleteObject(GrayPatternBitmap);
+    GrayPatternBitmap = nullptr;
     // The status font variable keeps its old value; the next start-up overwrites it.
     DeleteObject(StatusFont);
 }
 
 extern "C" {
 
-BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID)
+BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID reserved)
 {
     LibraryInstance = module;
     if (reason == DLL_PROCESS_ATTACH) {
@@ -160,6 +197,11 @@ BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID)
         CreateSharedObjects();
     } else if (reason == DLL_PROCESS_DETACH) {
         WEP(1);
+        // FreeLibrary (reserved is null; at process end it is not): the
+        // classes would outlive the code of their window procedures, and a
+        // new instance could not register its own.
+        if (!reserved)
+            UnregisterClasses();
     }
     return TRUE;
 }

@@ -1,6 +1,9 @@
 // GAUGE: a progress gauge. A raised slab grows from the left in a sunken
 // trough; caption above, percentage in the bar, tick marks and scale below.
 // All state lives in three window words and the window text.
+#include "gauge/gauge.h"
+
+#include "core/draw3d.h"
 #include "core/library.h"
 #include "gauge/gaugelayout.h"
 
@@ -12,11 +15,11 @@ constexpr int kFontWord = GGWL_FONT;
 
 HPEN SolidPen(int sysColor) { return CreatePen(PS_SOLID, 1, GetSysColor(sysColor)); }
 
+// Two segments, each without its end point.
 void Line(HDC dc, int x0, int y0, int x1, int y1, int x2, int y2)
 {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-    LineTo(dc, x2, y2);
+    Line(dc, x0, y0, x1, y1);
+    Line(dc, x1, y1, x2, y2);
 }
 
 // Two bevel lines inside (L, T, R, B) at inset i.
@@ -59,8 +62,10 @@ void DrawBar(HDC dc, const RECT& bar, int percent)
     DrawBox(dc, bar, false);
     if (percent <= 0)
         return;
+    // Above 100 % the slab is full; clamped first, so that a huge percentage
+    // cannot overflow the width.
     RECT slab = bar;
-    slab.right = bar.left + 1 + MulDiv(bar.right - bar.left, percent, 100);
+    slab.right = bar.left + 1 + MulDiv(bar.right - bar.left, percent < 100 ? percent : 100, 100);
     if (slab.right > bar.right)
         slab.right = bar.right;
     DrawBox(dc, slab, true);
@@ -92,23 +97,63 @@ void DrawScale(HDC dc, const GaugeLayout& g, const RECT& client)
     }
 }
 
-LRESULT OnPaint(HWND window)
+HGDIOBJ GaugeFont(HWND window) { return reinterpret_cast<HGDIOBJ>(GetWindowLongA(window, kFontWord)); }
+
+// Where the parts go, measured in the font selected in dc.
+GaugeLayout MeasureGauge(HWND window, HDC dc, const RECT& client, bool hasCaption)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
+    SIZE x{};
+    GetTextExtentPoint32A(dc, "x", 1, &x);
+    const unsigned style = static_cast<unsigned>(GetWindowLongA(window, GWL_STYLE));
+    return ComputeGaugeLayout({client.left, client.top, client.right, client.bottom}, x.cx, x.cy, style,
+                              hasCaption);
+}
+
+// The DC state the parent's answer to WM_CTLCOLORSTATIC may change.
+struct TextColours {
+    COLORREF text, back;
+    int mode;
+};
+
+TextColours SaveColours(HDC dc) { return {GetTextColor(dc), GetBkColor(dc), GetBkMode(dc)}; }
+
+void RestoreColours(HDC dc, const TextColours& c)
+{
+    SetTextColor(dc, c.text);
+    SetBkColor(dc, c.back);
+    SetBkMode(dc, c.mode);
+}
+
+// The parent's background brush for the gauge; it may also set the text
+// colour in dc.
+HBRUSH AskParent(HWND window, HDC dc)
+{
+    HWND parent = GetParent(window);
+    if (!parent)
+        return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    return reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                 reinterpret_cast<LPARAM>(window)));
+}
+
+}  // namespace
+
+// Caption, bar, percentage, tick marks and scale, drawn into any DC and over
+// what is there: the background is the erasing's work. The texts take the
+// colour the parent sets for its static controls, in every painting.
+void PaintGauge(HWND window, HDC dc)
+{
     RECT client;
     GetClientRect(window, &client);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    POINT position{};
+    GetCurrentPositionEx(dc, &position);
+    const TextColours colours = SaveColours(dc);
+    AskParent(window, dc);
+    SetBkMode(dc, TRANSPARENT);
     {
-        SelectGuard font(dc, reinterpret_cast<HGDIOBJ>(GetWindowLongA(window, kFontWord)));
-
-        SIZE x{};
-        GetTextExtentPoint32A(dc, "x", 1, &x);
+        SelectGuard font(dc, GaugeFont(window));
         char caption[100];
         const int captionLength = GetWindowTextA(window, caption, sizeof caption);
-        const unsigned style = static_cast<unsigned>(GetWindowLongA(window, GWL_STYLE));
-        const GaugeLayout g = ComputeGaugeLayout({client.left, client.top, client.right, client.bottom},
-                                                 x.cx, x.cy, style, captionLength > 0);
+        const GaugeLayout g = MeasureGauge(window, dc, client, captionLength > 0);
         const int percent = MulDiv(GetWindowLongA(window, kPositionWord), 100,
                                    GetWindowLongA(window, kRangeWord));
 
@@ -128,7 +173,17 @@ LRESULT OnPaint(HWND window)
         if (g.scale)
             DrawScale(dc, g, client);
     }
-    SetBkMode(dc, oldMode);
+    RestoreColours(dc, colours);
+    MoveToEx(dc, position.x, position.y, nullptr);
+}
+
+namespace {
+
+LRESULT OnPaint(HWND window)
+{
+    PAINTSTRUCT ps;
+    if (HDC dc = BeginPaint(window, &ps))
+        PaintGauge(window, dc);
     EndPaint(window, &ps);
     return 0;
 }
@@ -138,12 +193,10 @@ LRESULT OnPaint(HWND window)
 LRESULT OnEraseBackground(HWND window, HDC dc)
 {
     HGDIOBJ oldBrush = GetCurrentObject(dc, OBJ_BRUSH);
+    POINT position{};
+    GetCurrentPositionEx(dc, &position);
     HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    HBRUSH background = white;
-    if (HWND parent = GetParent(window))
-        background = reinterpret_cast<HBRUSH>(
-            SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(window)));
+    HBRUSH background = AskParent(window, dc);
 
     HBRUSH copy = nullptr;
     LOGBRUSH lb;
@@ -164,12 +217,35 @@ LRESULT OnEraseBackground(HWND window, HDC dc)
     SelectObject(dc, oldBrush);
     if (copy)
         DeleteObject(copy);
+    MoveToEx(dc, position.x, position.y, nullptr);
     return 1;
+}
+
+// Value changes paint over the old picture without erasing. Only a
+// percentage taller than the bar would leave old digits above or below it,
+// so then the background goes first.
+bool PercentLeavesTheBar(HWND window)
+{
+    const unsigned style = static_cast<unsigned>(GetWindowLongA(window, GWL_STYLE));
+    if ((style & 0x1F) && !(style & GGS_PERCENT))
+        return false;
+    HDC dc = GetDC(window);
+    if (!dc)
+        return false;
+    RECT client;
+    GetClientRect(window, &client);
+    GaugeLayout g;
+    {
+        SelectGuard font(dc, GaugeFont(window));
+        g = MeasureGauge(window, dc, client, GetWindowTextLengthA(window) > 0);
+    }
+    ReleaseDC(window, dc);
+    return g.percentBox.top < g.bar.top || g.percentBox.bottom > g.bar.bottom;
 }
 
 void RepaintNow(HWND window)
 {
-    InvalidateRect(window, nullptr, FALSE);
+    InvalidateRect(window, nullptr, PercentLeavesTheBar(window));
     UpdateWindow(window);
 }
 
@@ -189,6 +265,10 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_PAINT:
         return OnPaint(window);
+    case WM_PRINTCLIENT:
+        if (wParam)
+            PaintGauge(window, reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_ERASEBKGND:
         return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
     case WM_SETFONT:

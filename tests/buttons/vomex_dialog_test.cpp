@@ -3,6 +3,7 @@
 // the notifications arriving in the dialog procedure.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ protected:
         cancel = GetDlgItem(dialog, IDCANCEL);
         help = GetDlgItem(dialog, IDC_HELP_BUTTON);
         plain = GetDlgItem(dialog, IDC_PLAIN_BUTTON);
+        save = GetDlgItem(dialog, IDC_SAVE_BUTTON);
         name = GetDlgItem(dialog, IDC_NAME);
         received.clear();
     }
@@ -117,7 +119,75 @@ protected:
         EXPECT_EQ(commands[0].lParam, reinterpret_cast<LPARAM>(from));
     }
 
-    HWND dialog = nullptr, ok = nullptr, cancel = nullptr, help = nullptr, plain = nullptr, name = nullptr;
+    // Pumps the dialog's messages until done() holds or two seconds pass,
+    // then a little longer, so that nothing that follows is missed.
+    template <typename Done>
+    bool PumpUntil(Done done)
+    {
+        const DWORD end = GetTickCount() + 2000;
+        while (!done() && static_cast<LONG>(end - GetTickCount()) > 0) {
+            Pump();
+            Sleep(10);
+        }
+        const bool reached = done();
+        for (int i = 0; i < 10; ++i) {
+            Pump();
+            Sleep(10);
+        }
+        return reached;
+    }
+    void PumpAWhile()
+    {
+        for (int i = 0; i < 30; ++i) {
+            Pump();
+            Sleep(10);
+        }
+    }
+
+    // Keys pressed (false) and released (true) on the real keyboard.
+    static void Keys(std::initializer_list<std::pair<WORD, bool>> keys)
+    {
+        std::vector<INPUT> in;
+        for (const auto& k : keys) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = k.first;
+            i.ki.wScan = static_cast<WORD>(MapVirtualKeyA(k.first, 0));
+            i.ki.dwFlags = k.second ? KEYEVENTF_KEYUP : 0;
+            in.push_back(i);
+        }
+        ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
+    }
+    // The real mouse moved to the middle of a window, with a button action.
+    static void Mouse(HWND w, DWORD action)
+    {
+        RECT r;
+        GetWindowRect(w, &r);
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(x, 65536, sw) + 1;
+        i.mi.dy = MulDiv(y, 65536, sh) + 1;
+        i.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | action;
+        ASSERT_EQ(SendInput(1, &i, sizeof i), 1u);
+    }
+    // On top, away from the corner where test windows open.
+    void OnTop()
+    {
+        SetWindowPos(dialog, HWND_TOPMOST, 560, 380, 0, 0, SWP_NOSIZE);
+        Pump();
+    }
+    // The light band of the bevel: white raised, gray pressed.
+    static COLORREF LightBand(HWND b)
+    {
+        RECT r;
+        GetClientRect(b, &r);
+        return testbed::Capture(b).At(2, r.bottom / 2);
+    }
+
+    HWND dialog = nullptr, ok = nullptr, cancel = nullptr, help = nullptr, plain = nullptr, name = nullptr,
+         save = nullptr;
 };
 
 TEST_F(ButtonDialog, OkIsTheDefaultButton)
@@ -141,8 +211,18 @@ TEST_F(ButtonDialog, OkIsTheDefaultButton)
     char field[32] = {};
     EXPECT_EQ(SendMessageA(ok, probe::FieldNameMessage(), sizeof field, reinterpret_cast<LPARAM>(field)), 2);
     EXPECT_STREQ(field, "OKFELD");
-    // The dialog's font replaced the system font.
-    EXPECT_EQ(probe::ReadBlock(ok).font, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
+    // The dialog's font replaced the system font, and the caption was laid
+    // out in it, not in the font the button had while it was hidden.
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    EXPECT_EQ(probe::ReadBlock(ok).font, font);
+    HDC dc = GetDC(ok);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT caption{0, 0, 500, 100};
+    DrawTextA(dc, "OK", -1, &caption, DT_CALCRECT | DT_NOCLIP | DT_WORDBREAK);
+    SelectObject(dc, old);
+    ReleaseDC(ok, dc);
+    EXPECT_EQ(probe::TextWidth(probe::ReadBlock(ok)), caption.right);
+    EXPECT_EQ(probe::TextHeight(probe::ReadBlock(ok)), caption.bottom);
 }
 
 TEST_F(ButtonDialog, EnterClicksTheDefaultButton)
@@ -284,6 +364,86 @@ TEST_F(ButtonDialog, RealMouseClick)
     EXPECT_EQ(GetFocus(), ok);
     EXPECT_EQ(probe::State(ok), static_cast<UINT>(CST_FOCUS | CST_DEFAULT));
     SetCursorPos(900, 700);
+}
+
+// ------------------------------------------------ issue-style faults
+
+TEST_F(ButtonDialog, AltAndMnemonicClicksTheButton)
+{
+    OnTop();
+    Keys({{VK_MENU, false}, {'S', false}, {'S', true}, {VK_MENU, true}});
+    ASSERT_TRUE(PumpUntil([this] { return !Clicks().empty(); }));
+    ExpectOneCommand(IDC_SAVE_BUTTON, save);
+    EXPECT_EQ(probe::State(save) & (CST_PUSHED | CST_TRACKING), 0u);
+    EXPECT_EQ(LightBand(save), kWhite);
+}
+
+TEST_F(ButtonDialog, MnemonicWithTheFocusOnAButtonClicksWithoutAlt)
+{
+    OnTop();
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
+    Pump();
+    ASSERT_EQ(GetFocus(), cancel);
+    received.clear();
+    Keys({{'S', false}, {'S', true}});
+    ASSERT_TRUE(PumpUntil([this] { return !Clicks().empty(); }));
+    ExpectOneCommand(IDC_SAVE_BUTTON, save);
+}
+
+TEST_F(ButtonDialog, ClickMessageClicksLikeTheSpaceBar)
+{
+    EXPECT_EQ(SendMessageA(help, BM_CLICK, 0, 0), 0);
+    ExpectOneCommand(IDC_HELP_BUTTON, help);
+    EXPECT_EQ(probe::State(help) & (CST_PUSHED | CST_TRACKING), 0u);
+    EXPECT_EQ(LightBand(help), kWhite);
+}
+
+TEST_F(ButtonDialog, CaptureTakenAwayEndsThePressWithoutAClick)
+{
+    OnTop();
+    Mouse(help, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(PumpUntil([this] { return GetCapture() == help; }));
+    EXPECT_EQ(LightBand(help), probe::kGray);
+    // Another window of the program takes the mouse.
+    SetCapture(plain);
+    EXPECT_EQ(probe::State(help) & (CST_TRACKING | CST_OUTSIDE), 0u);
+    EXPECT_EQ(LightBand(help), kWhite);
+    Mouse(help, MOUSEEVENTF_LEFTUP);
+    PumpAWhile();
+    ReleaseCapture();
+    // A release over the button with no press before it.
+    Mouse(help, MOUSEEVENTF_LEFTUP);
+    PumpAWhile();
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(probe::State(help), static_cast<UINT>(CST_FOCUS));
+    // The space bar works again.
+    Key(VK_SPACE);
+    ExpectOneCommand(IDC_HELP_BUTTON, help);
+    SetCursorPos(900, 700);
+}
+
+TEST_F(ButtonDialog, FocusLostWhileTheSpaceBarHoldsTheButtonEndsThePush)
+{
+    OnTop();
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
+    Pump();
+    ASSERT_EQ(GetFocus(), cancel);
+    received.clear();
+    Keys({{VK_SPACE, false}});
+    ASSERT_TRUE(PumpUntil([this] { return SendMessageA(cancel, BM_GETSTATE, 0, 0) == 1; }));
+    EXPECT_EQ(LightBand(cancel), probe::kGray);
+    Keys({{VK_TAB, false}, {VK_TAB, true}});
+    ASSERT_TRUE(PumpUntil([this] { return GetFocus() == help; }));
+    Keys({{VK_SPACE, true}});
+    PumpAWhile();
+    EXPECT_EQ(SendMessageA(cancel, BM_GETSTATE, 0, 0), 0);
+    EXPECT_EQ(probe::State(cancel) & CST_PUSHED, 0u);
+    EXPECT_EQ(LightBand(cancel), kWhite);
+    EXPECT_TRUE(Clicks().empty());
+    // The mouse works on it again.
+    SendMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
+    SendMessageA(cancel, WM_LBUTTONUP, 0, probe::Point(5, 5));
+    ExpectOneCommand(IDCANCEL, cancel);
 }
 
 }  // namespace

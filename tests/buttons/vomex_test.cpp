@@ -109,6 +109,13 @@ protected:
         return out;
     }
     size_t Commands() const { return Received(WM_COMMAND).size(); }
+    // Width of a one-line caption in the system font a plain button starts with.
+    int CaptionWidthOf(const char* caption) const
+    {
+        const RECT r = MeasureCaption(parent.hwnd(), static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), caption,
+                                      RECT{0, 0, 2000, 100});
+        return r.right - r.left;
+    }
 
     static void Down(HWND b, int x, int y) { SendMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(x, y)); }
     static void Move(HWND b, int x, int y) { SendMessageA(b, WM_MOUSEMOVE, MK_LBUTTON, probe::Point(x, y)); }
@@ -376,28 +383,48 @@ TEST_F(Vomex, LayoutWithoutPicture)
     EXPECT_GT(c.Count(block.textX, 4, block.textX + tw, 26, kBlack), 0);
 }
 
-TEST_F(Vomex, LayoutIsKeptUntilANewPicture)
+TEST_F(Vomex, NewCaptionIsLaidOutAnewButNewFontIsNot)
 {
-    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, 160, 30);
-    const probe::ButtonBlock first = probe::ReadBlock(b);
-    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Ein viel l\xE4ngerer Text"));
+    const char* longer = "Ein viel l\xE4ngerer Text";
+    const int tw = CaptionWidthOf(longer);
+    // Wide enough for a spare width of 30 beside the 40-pixel picture.
+    const int W = 30 + 40 + tw + 10;
+    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, W, 30);
+    ASSERT_NE(probe::ReadBlock(b).textX, 0);
+    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(longer));
+    EXPECT_EQ(probe::ReadBlock(b).textX, 0);
     UpdateWindow(b);
-    const probe::ButtonBlock second = probe::ReadBlock(b);
-    EXPECT_EQ(second.textX, first.textX);
-    EXPECT_EQ(second.textSize, first.textSize);
+    const probe::ButtonBlock laid = probe::ReadBlock(b);
+    EXPECT_EQ(laid.pictureX, 14);
+    EXPECT_EQ(laid.textX, 64);
+    EXPECT_EQ(probe::TextWidth(laid), tw);
+    // The whole caption inside its rectangle, none of it over the bevel.
+    const RECT inner = Capture(b).Bounds(RECT{4, 4, W - 4, 26}, kBlack);
+    EXPECT_GT(inner.right, inner.left);
+    EXPECT_GE(inner.left, 64);
+    EXPECT_LE(inner.right, 64 + tw);
+
+    // A new font keeps the layout of the caption.
     SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), TRUE);
     UpdateWindow(b);
-    EXPECT_EQ(probe::ReadBlock(b).textSize, first.textSize);
+    EXPECT_EQ(probe::ReadBlock(b).textX, 64);
+    EXPECT_EQ(probe::ReadBlock(b).textSize, laid.textSize);
+}
 
+TEST_F(Vomex, NewPictureIsLaidOutAnew)
+{
+    const int tw = CaptionWidthOf("Kurz");
+    // Spare width 60 beside the 10-pixel picture that comes later.
+    const int W = 60 + 10 + tw + 10;
+    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, W, 30);
     SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(MakeBitmap(10, 10, RGB(255, 0, 0))), 0);
     EXPECT_EQ(probe::ReadBlock(b).textX, 0);
     UpdateWindow(b);
-    const probe::ButtonBlock third = probe::ReadBlock(b);
-    const RECT m = MeasureCaption(b, third.font, "Ein viel l\xE4ngerer Text", RECT{10, 2, 158, 28});
-    const int tw = m.right - m.left;
-    EXPECT_EQ(probe::TextWidth(third), tw);
-    EXPECT_EQ(third.pictureX, (160 - 10 - tw - 10) / 3 + 4);
-    EXPECT_EQ(third.textX, (2 * (160 - 10 - tw - 10)) / 3 + 10 + 4);
+    const probe::ButtonBlock block = probe::ReadBlock(b);
+    EXPECT_EQ(probe::TextWidth(block), tw);
+    EXPECT_EQ(block.pictureX, 24);
+    EXPECT_EQ(block.textX, 54);
+    EXPECT_EQ(Capture(b).At(24, 10), RGB(255, 0, 0));
 }
 
 TEST_F(Vomex, FocusMarkFollowsTheLayoutOfANewPicture)
@@ -1139,9 +1166,10 @@ TEST_F(Vomex, PaletteMessages)
     UpdateWindow(b);
     // Realising in the foreground answers 1 only when entries changed, and
     // then the button is repainted.
-    const LRESULT changed = SendMessageA(b, WM_QUERYNEWPALETTE, 0, 0);
-    EXPECT_TRUE(changed == 0 || changed == 1);
-    EXPECT_EQ(GetUpdateRect(b, &update, FALSE) != 0, changed == 1);
+    // On the test bed's true-colour screen nothing in the system palette
+    // changes, so the answer is 0 and nothing is repainted.
+    EXPECT_EQ(SendMessageA(b, WM_QUERYNEWPALETTE, 0, 0), 0);
+    EXPECT_FALSE(GetUpdateRect(b, &update, FALSE));
     testbed::PumpMessages();
 }
 
@@ -1182,6 +1210,135 @@ TEST_F(Vomex, NoGdiObjectLeaksOverManyCycles)
     for (int i = 0; i < 40; ++i)
         cycle();
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
+}
+
+// ------------------------------------------------------- hidden, printed
+
+TEST_F(Vomex, HiddenFocusedButtonDrawsNoMarkAndMeasuresNothing)
+{
+    HWND b = Make("Alt", 0, IDB_GRADIENT_40X20, 140, 30);
+    ShowWindow(b, SW_HIDE);
+    // The new caption drops the layout; while hidden it reports "$Datei".
+    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("&Datei"));
+    SetFocus(b);
+    ASSERT_EQ(GetFocus(), b);
+    EXPECT_EQ(probe::State(b), static_cast<UINT>(CST_FOCUS));
+    EXPECT_EQ(probe::ReadBlock(b).textX, 0);
+
+    ShowWindow(b, SW_SHOW);
+    UpdateWindow(b);
+    const probe::ButtonBlock block = probe::ReadBlock(b);
+    EXPECT_EQ(probe::TextWidth(block), CaptionWidthOf("&Datei"));
+    // The mark round the caption laid out when shown.
+    const int th = probe::TextHeight(block);
+    const Capture c(b);
+    EXPECT_EQ(c.At(block.textX - 1, 15 - th / 2 - 2), kBlack);
+    EXPECT_EQ(c.At(block.textX - 2, 15 - th / 2 - 1), kBlack);
+}
+
+// WM_PRINT erases into the DC and asks for WM_PRINTCLIENT: the copy is the
+// picture on screen, focus mark included.
+void ExpectPrintedAsOnScreen(HWND b)
+{
+    const Capture screen(b);
+    const int W = screen.width(), H = screen.height();
+    const BITMAPINFO info = testbed::TopDown32(W, H);
+    void* bits = nullptr;
+    HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(target, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, target);
+    SendMessageA(b, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_ERASEBKGND | PRF_CLIENT);
+    GdiFlush();
+    const DWORD* pixels = static_cast<const DWORD*>(bits);
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const DWORD p = pixels[y * W + x];
+            differ += RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF) != screen.At(x, y);
+        }
+    EXPECT_EQ(differ, 0);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(target);
+}
+
+TEST_F(Vomex, PrintedCopyIsThePictureOnScreen)
+{
+    HWND b = Make("Druck", BS_DEFPUSHBUTTON, IDB_GRADIENT_40X20, 120, 34);
+    SetFocus(b);
+    ExpectPrintedAsOnScreen(b);
+    SendMessageA(b, BM_SETSTATE, 1, 0);
+    EnableWindow(b, FALSE);
+    ExpectPrintedAsOnScreen(b);
+    HWND viewer = Make("", VXS_PICTURE, IDB_GRADIENT_300X250, 100, 100);
+    ExpectPrintedAsOnScreen(viewer);
+}
+
+// ------------------------------------------------------- destruction
+
+LRESULT CALLBACK DestroyingParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "vomex.original"));
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
+        DestroyWindow(reinterpret_cast<HWND>(lParam));
+    return CallWindowProcA(original, w, message, wParam, lParam);
+}
+
+TEST_F(Vomex, ParentMayDestroyTheButtonOnItsClick)
+{
+    HWND p = parent.hwnd();
+    SetPropA(p, "vomex.original", reinterpret_cast<HANDLE>(GetWindowLongPtrA(p, GWLP_WNDPROC)));
+    SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyingParentProc));
+    auto clickAway = [this](int how) {
+        HWND b = Make("Weg", 0, IDB_GRADIENT_40X20);
+        const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(b, 8));
+        if (how == 0) {
+            SetFocus(b);
+            Key(b, WM_KEYDOWN, VK_SPACE);
+            Key(b, WM_KEYUP, VK_SPACE);
+        } else if (how == 1) {
+            Down(b, 10, 10);
+            Up(b, 10, 10);
+        } else {
+            SendMessageA(b, BM_CLICK, 0, 0);
+        }
+        EXPECT_FALSE(IsWindow(b));
+        // The block went with the button, once.
+        EXPECT_EQ(LocalFlags(block), static_cast<UINT>(LMEM_INVALID_HANDLE));
+    };
+    for (int how = 0; how < 3; ++how)
+        clickAway(how);
+    const int before = testbed::LiveGdiObjects();
+    for (int i = 0; i < 30; ++i)
+        clickAway(i % 3);
+    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(Commands(), 33u);
+    SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(p, "vomex.original")));
+    RemovePropA(p, "vomex.original");
+}
+
+// ------------------------------------------------ scrolling a push button
+
+TEST_F(PictureMode, AutomaticScrollingLeavesAPushButtonInPlace)
+{
+    // A picture taller than the button: the steps run, but a push button
+    // draws its picture at its layout place, so nothing moves.
+    HWND b = Make("Lauf", VXS_AUTOSCROLL, IDB_GRADIENT_60X110, 140, 40);
+    ASSERT_TRUE(KillTimer(b, IDT_AUTOSCROLL));
+    UpdateWindow(b);
+    const Capture before(b);
+    for (int i = 0; i < 5; ++i)
+        SendMessageA(b, WM_TIMER, IDT_AUTOSCROLL, 0);
+    EXPECT_EQ(Top(b), 5);
+    UpdateWindow(b);
+    const Capture after(b);
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 140; ++x)
+            differ += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(differ, 0);
+    ExpectLook(b, kRaised);
 }
 
 }  // namespace

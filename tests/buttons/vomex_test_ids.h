@@ -17,5 +17,6 @@
 #define IDC_NAME              201
 #define IDC_HELP_BUTTON       202
 #define IDC_PLAIN_BUTTON      203
+#define IDC_SAVE_BUTTON       204
 
 #endif
