@@ -30,6 +30,11 @@ void SetReferenceClock(DateClock clock)
     ReferenceTaken = false;
 }
 
+void CurrentDate(DATEREC* date)
+{
+    ReferenceClock(date);
+}
+
 }  // namespace dates
 
 using namespace dates;

@@ -130,6 +130,10 @@ void Today(DATEREC* date);
 using DateClock = void (*)(DATEREC* date);
 void SetReferenceClock(DateClock clock);
 
+// Today by that clock, read anew at every call: the date controls' today
+// (their first date, the T key, the framed cell).
+void CurrentDate(DATEREC* date);
+
 }  // namespace dates
 
 #endif
