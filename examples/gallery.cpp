@@ -19,6 +19,8 @@ const GalleryPage kPages[] = {
     {"gauges", IDD_GALLERY, GaugesPageProc},
     {"bitmaps", IDD_BITMAPS, BitmapsPageProc},
     {"buttons", IDD_BUTTONS, ButtonsPageProc},
+    {"pages", IDD_PAGES, PagesPageProc},
+    {"dates", IDD_DATES, DatesPageProc},
     {"status", IDD_STATUS, StatusPageProc},
 };
 

@@ -29,6 +29,18 @@
 #define IDC_BUTTONS_VIEWER    410
 #define IDC_BUTTONS_ROLL      411
 #define IDC_BUTTONS_LAST      420
+// Page switchers (control ids 600-699).
+#define IDD_PAGES          130
+#define IDC_PAGES_MAIN     601
+#define IDC_PAGES_APP      602
+#define IDC_PAGES_MISSING  603
+#define IDC_PAGES_LIST     604
+#define IDC_PAGES_LAST     610
+// Date controls (control ids 700-799).
+#define IDD_DATES        170
+#define IDC_DATES_BORDER 701
+#define IDC_DATES_NARROW 702
+#define IDC_DATES_LOG    710
 // Status bars built by hand (control ids 800-899).
 #define IDD_STATUS          180
 #define IDC_STATUS_STRETCH  810  /* bars; their fields follow at +1, +2, ... */
@@ -48,6 +60,8 @@ struct GalleryPage {
 INT_PTR CALLBACK GaugesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK BitmapsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK ButtonsPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK PagesPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK DatesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK StatusPageProc(HWND, UINT, WPARAM, LPARAM);
 #endif
 

@@ -30,6 +30,11 @@ void SetReferenceClock(DateClock clock)
     ReferenceTaken = false;
 }
 
+void CurrentDate(DATEREC* date)
+{
+    ReferenceClock(date);
+}
+
 int DecimalValue(const char* begin, const char* end)
 {
     const char* p = begin;

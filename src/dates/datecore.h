@@ -126,6 +126,10 @@ void Today(DATEREC* date);
 using DateClock = void (*)(DATEREC* date);
 void SetReferenceClock(DateClock clock);
 
+// Today by that clock, read anew at every call: the date controls' today
+// (their first date, the T key, the framed cell).
+void CurrentDate(DATEREC* date);
+
 // The decimal value of a text the way atoi reads it: leading white space, an
 // optional sign, digits up to the first other character; no digits give 0.
 // Values beyond the 32-bit range saturate.
