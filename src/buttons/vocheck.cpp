@@ -1,8 +1,322 @@
-// The graphic check box and radio button. Registered already; until its window procedure is
-// written the class behaves like a plain window.
+// VOCHECK: a check box or radio button drawn from four state pictures, the
+// library's own or an application's, chosen by button type and picture set.
+// Radio buttons check their group through the dialog manager's group order
+// and keep WS_TABSTOP on the checked member. In tab mode (VCS_TAB) the page
+// switcher uses it as a page's tab: one picture in every state, and clicks
+// reported to the owner with GSM_TABCLICKED instead of WM_COMMAND. Every
+// change of the state word repaints at once with a window DC.
+#include "buttons/vocheck.h"
+
+#include <cstring>
+
+#include "core/blocklock.h"
+#include "core/helpers.h"
 #include "core/library.h"
+
+namespace {
+
+constexpr UINT kClickFlags = CST_PUSHED | CST_TRACKING | CST_OUTSIDE;
+constexpr WORD kRadioBase = 0x7300;
+constexpr WORD kCheckBase = 0x7400;
+
+UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
+LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+UINT TypeOf(LONG style) { return static_cast<UINT>(style) & 0x000F; }
+bool IsRadio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+UINT Type(HWND window) { return TypeOf(Style(window)); }
+
+// A hidden control shows nothing; it paints when it is shown.
+void ChangeCheckState(HWND window, CheckBlock* b, UINT flags, BOOL set)
+{
+    if (ChangeState(window, flags, set) && b && IsWindowVisible(window))
+        PaintNow(window, [&](HDC dc) { PaintCheck(window, *b, dc); });
+}
+
+void SetCheck(HWND window, CheckBlock* b, bool check)
+{
+    ChangeCheckState(window, b, CST_CHECKED, check);
+    if (!IsRadio(Type(window)))
+        return;
+    // Tabbing into a radio group lands on its checked member.
+    const LONG style = Style(window);
+    const LONG next = check ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+    if (next != style)
+        SetWindowLongA(window, GWL_STYLE, next);
+}
+
+// Unchecks the rest of the group and checks the control last. The walk
+// ends when it comes back to the control, when the dialog manager finds no
+// next item, or after as many steps as the parent has children (a hidden or
+// disabled control is skipped by the dialog manager and never comes back).
+void CheckGroup(HWND window)
+{
+    if (HWND parent = GetParent(window)) {
+        int bound = 1;
+        for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            ++bound;
+        HWND w = window;
+        for (int step = 0; step < bound; ++step) {
+            w = GetNextDlgGroupItem(parent, w, TRUE);
+            if (!w || w == window)
+                break;
+            SendMessageA(w, BM_SETCHECK, 0, 0);
+        }
+    }
+    SendMessageA(window, BM_SETCHECK, 1, 0);
+}
+
+// The click action. Whatever is sent goes last: the receiver may destroy
+// the control.
+void ClickCheck(HWND window, CheckBlock* b, bool notify)
+{
+    ChangeCheckState(window, b, kClickFlags, FALSE);
+    const UINT type = Type(window);
+    if (IsRadio(type))
+        CheckGroup(window);
+    else if (type == BS_AUTOCHECKBOX)
+        ChangeCheckState(window, b, CST_CHECKED, !(State(window) & CST_CHECKED));
+    if (Style(window) & VCS_TAB) {
+        HWND owner = b ? b->data.owner : nullptr;
+        if (owner)
+            SendMessageA(owner, GSM_TABCLICKED, reinterpret_cast<WPARAM>(window),
+                         LOWORD(reinterpret_cast<UINT_PTR>(window)));
+        return;
+    }
+    if (notify)
+        NotifyParent(window, BN_CLICKED);
+}
+
+// ---------------------------------------------------------------- handlers
+
+LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
+{
+    const LONG style = cs->style;
+    const UINT type = TypeOf(style);
+    const WORD base = static_cast<WORD>((style & VCS_PICTURESET) + (IsRadio(type) ? kRadioBase : kCheckBase));
+    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(CheckBlock));
+    SetWindowLongA(window, kBlockWord, reinterpret_cast<LONG>(block));
+    const char* text = cs->lpszName && !IS_INTRESOURCE(cs->lpszName) ? cs->lpszName : nullptr;
+
+    BlockLock<CheckBlock> lock(window, kBlockWord);
+    CheckBlock* b = lock.get();
+    if (b) {
+        CheckData& d = b->data;
+        const auto* tab = static_cast<const TabCreateParams*>(cs->lpCreateParams);
+        if ((style & VCS_TAB) && tab) {
+            d.owner = tab->owner;
+            HBITMAP picture = LoadControlBitmap(window, tab->pictureName);
+            for (HBITMAP& p : d.pictures)
+                p = picture;
+        } else {
+            for (WORD i = 0; i < 4; ++i)
+                d.pictures[i] = LoadControlBitmap(window, MAKEINTRESOURCEA(base + i));
+        }
+        d.font = (style & VCS_CTLFONT) ? ControlFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+        if (const char* comma = text ? std::strchr(text, ',') : nullptr)
+            lstrcpynA(d.fieldName, comma + 1, kCheckFieldNameLength + 1);
+    }
+    ControlSetText(window, text);
+    if (style & WS_DISABLED)
+        ChangeCheckState(window, b, CST_DISABLED, TRUE);
+    if (style & VCS_CHECKED)
+        SetCheck(window, b, true);
+    return DefWindowProcA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(cs));
+}
+
+// Each picture once (tab mode holds one handle four times), after the
+// memory DC has let go of it.
+LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord));
+    {
+        BlockLock<CheckBlock> lock(window, kBlockWord);
+        if (CheckBlock* b = lock.get()) {
+            ReleasePictureDc(*b);
+            HBITMAP* p = b->data.pictures;
+            for (int i = 0; i < 4; ++i) {
+                bool seen = !p[i];
+                for (int j = 0; j < i && !seen; ++j)
+                    seen = p[j] == p[i];
+                if (!seen)
+                    DeleteObject(p[i]);
+            }
+            for (int i = 0; i < 4; ++i)
+                p[i] = nullptr;
+        }
+    }
+    if (block) {
+        SetWindowLongA(window, kBlockWord, 0);
+        LocalFree(block);
+    }
+    return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
+}
+
+LRESULT OnFocus(HWND window, CheckBlock* b, UINT message)
+{
+    if (message == WM_SETFOCUS) {
+        ChangeCheckState(window, b, CST_FOCUS, TRUE);
+    } else {
+        // A space bar held down while the focus leaves clicks nothing.
+        ChangeCheckState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
+    }
+    if (b)
+        DrawCheckFocus(window, *b);
+    if (message == WM_SETFOCUS && Type(window) == BS_AUTORADIOBUTTON)
+        ClickCheck(window, b, true);
+    SendFocusNotify(window, message);
+    return 0;
+}
+
+LRESULT OnPaint(HWND window, CheckBlock* b)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (dc && b)
+        PaintCheck(window, *b, dc);
+    EndPaint(window, &ps);
+    return 0;
+}
+
+LRESULT OnEraseBackground(HWND window, CheckBlock* b, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = DefWindowProcA(window, WM_ERASEBKGND, wParam, lParam);
+    if (b && (State(window) & CST_FOCUS))
+        DrawCheckFocus(window, *b);
+    return result;
+}
+
+LRESULT OnSetFont(HWND window, CheckBlock* b, HFONT font)
+{
+    if ((Style(window) & VCS_CTLFONT) || !b)
+        return 0;
+    b->data.font = font;
+    InvalidateRect(window, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT OnKeyDown(HWND window, CheckBlock* b, WPARAM key)
+{
+    if (key == VK_SPACE && !(State(window) & (CST_TRACKING | CST_PUSHED)))
+        ChangeCheckState(window, b, CST_PUSHED, TRUE);
+    return 0;
+}
+
+LRESULT OnKeyUp(HWND window, CheckBlock* b, WPARAM key)
+{
+    if (key == VK_SPACE && (State(window) & CST_PUSHED))
+        ClickCheck(window, b, true);
+    return 0;
+}
+
+LRESULT OnButtonDown(HWND window, CheckBlock* b, LPARAM lParam)
+{
+    if (!HitClient(window, lParam) || (State(window) & CST_PUSHED))
+        return 0;
+    if (GetFocus() != window)
+        SetFocus(window);
+    ChangeCheckState(window, b, CST_TRACKING, TRUE);
+    SetCapture(window);
+    return 0;
+}
+
+LRESULT OnButtonUp(HWND window, CheckBlock* b)
+{
+    const UINT state = State(window);
+    if (!(state & CST_TRACKING))
+        return 0;
+    // Letting go of the capture ends the tracking (WM_CAPTURECHANGED).
+    ReleaseCapture();
+    if (state & CST_OUTSIDE)
+        ChangeCheckState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
+    else
+        ClickCheck(window, b, Type(window) != BS_AUTORADIOBUTTON);
+    return 0;
+}
+
+// Another window took the mouse: no click, no pressed look.
+LRESULT OnCaptureChanged(HWND window, CheckBlock* b, HWND taker)
+{
+    if (taker != window)
+        ChangeCheckState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
+    return 0;
+}
+
+}  // namespace
 
 LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE)
+        return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    if (message == WM_NCDESTROY)
+        return OnNcDestroy(window, wParam, lParam);
+
+    BlockLock<CheckBlock> lock(window, kBlockWord);
+    CheckBlock* b = lock.get();
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr,
+                               sizeof b->data.fieldName, 2);
+    if (IsRegisteredMessage(message, BwmPaintDc)) {
+        if (!wParam || !lParam)
+            return DefWindowProcA(window, message, wParam, lParam);
+        if (b)
+            PaintCheckToDC(window, reinterpret_cast<HDC>(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 1;
+    }
+    switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return OnFocus(window, b, message);
+    case WM_ENABLE:
+        ChangeCheckState(window, b, CST_DISABLED, wParam == 0);
+        return 0;
+    case WM_SETTEXT:
+        InvalidateRect(window, nullptr, TRUE);
+        return ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT:
+        return ControlGetText(window, wParam, lParam);
+    case WM_PAINT:
+        return OnPaint(window, b);
+    case WM_PRINTCLIENT:
+        if (b && wParam)
+            PaintCheck(window, *b, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_ERASEBKGND:
+        return OnEraseBackground(window, b, wParam, lParam);
+    case WM_SETFONT:
+        return OnSetFont(window, b, reinterpret_cast<HFONT>(wParam));
+    case WM_GETDLGCODE:
+        return IsRadio(Type(window)) ? DLGC_RADIOBUTTON : DLGC_BUTTON;
+    case BM_GETCHECK:
+        return (State(window) & CST_CHECKED) ? 1 : 0;
+    case BM_SETCHECK:
+        SetCheck(window, b, wParam != 0);
+        return 0;
+    case BM_GETSTATE:
+        return (State(window) & CST_PUSHED) ? 1 : 0;
+    case BM_SETSTATE:
+        ChangeCheckState(window, b, CST_PUSHED, wParam != 0);
+        return 0;
+    case BM_CLICK:
+        // Mnemonics and accessibility tools click like the space bar; a
+        // disabled control cannot be clicked.
+        if (!(State(window) & CST_DISABLED))
+            ClickCheck(window, b, true);
+        return 0;
+    case WM_KEYDOWN:
+        return OnKeyDown(window, b, wParam);
+    case WM_KEYUP:
+        return OnKeyUp(window, b, wParam);
+    case WM_MOUSEMOVE:
+        if (State(window) & CST_TRACKING)
+            ChangeCheckState(window, b, CST_OUTSIDE, !HitClient(window, lParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return OnButtonDown(window, b, lParam);
+    case WM_LBUTTONUP:
+        return OnButtonUp(window, b);
+    case WM_CAPTURECHANGED:
+        return OnCaptureChanged(window, b, reinterpret_cast<HWND>(lParam));
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -74,3 +74,18 @@ void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last)
     SelectGuard select(dc, pen);
     Polyline(dc, path + first, last - first + 1);
 }
+
+void FillSysColour(HDC dc, const RECT& r, int sysColour)
+{
+    GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(sysColour)));
+    if (brush)
+        FillRect(dc, &r, brush);
+}
+
+void FillSunkenEdges(HDC dc, const RECT& r, int width, int height)
+{
+    FillSysColour(dc, RECT{r.left, r.top, r.right, r.top + height}, COLOR_BTNSHADOW);
+    FillSysColour(dc, RECT{r.left, r.top, r.left + width, r.bottom}, COLOR_BTNSHADOW);
+    FillSysColour(dc, RECT{r.left, r.bottom - height, r.right, r.bottom}, COLOR_WINDOW);
+    FillSysColour(dc, RECT{r.right - width, r.top, r.right, r.bottom}, COLOR_WINDOW);
+}

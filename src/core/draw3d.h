@@ -32,4 +32,15 @@ void Draw3DFrame(HDC dc, const RECT& r, bool raised);
 // it; an empty run draws nothing.
 void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last);
 
+// Fills a rectangle (right and bottom excluded) with a system colour, through
+// a brush made for the fill.
+void FillSysColour(HDC dc, const RECT& r, int sysColour);
+
+// The sunken edges of a status field along the inside of a rectangle (right
+// and bottom excluded): shadow top and left, then window-coloured bottom and
+// right over their ends, so the top-right and bottom-left corners are
+// light. Lines are width pixels wide at the sides and height at top and
+// bottom.
+void FillSunkenEdges(HDC dc, const RECT& r, int width, int height);
+
 #endif

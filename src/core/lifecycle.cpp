@@ -110,6 +110,26 @@ void MeasureStatusFont()
     StatusCharWidth   = tm.tmAveCharWidth;
 }
 
+const ClassEntry* const kAllClasses[] = {&kVomex,  &kGauge,  &kGText, &kVocheck, &kGseite,
+                                         &kGshed,  &kDialog, &kStsb,  &kStsf};
+
+// The class's atom, also when a class of that name outlived an earlier
+// instance of the library or was registered by someone else first.
+ATOM RegisterOrFind(const ClassEntry& e)
+{
+    if (ATOM atom = RegisterLibraryClass(e))
+        return atom;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    return static_cast<ATOM>(GetClassInfoExA(LibraryInstance, e.name, &wc));
+}
+
+void UnregisterClasses()
+{
+    for (const ClassEntry* e : kAllClasses)
+        UnregisterClassA(e->name, LibraryInstance);
+}
+
 }  // namespace
 
 void CreateSharedObjects()
@@ -132,14 +152,14 @@ void CreateSharedObjects()
     RegisterLibraryClass(kGauge);
     RegisterLibraryClass(kGText);
     RegisterLibraryClass(kVocheck);
-    if (ATOM atom = RegisterLibraryClass(kGseite))
-        PageSwitcherAtom = atom;
+    PageSwitcherAtom = RegisterOrFind(kGseite);
     RegisterLibraryClass(kGshed);
-    if (RegisterLibraryClass(kDialog)) {
-        BwmGetFieldName = RegisterWindowMessageA(BWMSTR_GETFIELDNAME);
-        BwmFocusNotify  = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
-        BwmPaintDc      = RegisterWindowMessageA(BWMSTR_PAINTDC);
-    }
+    RegisterLibraryClass(kDialog);
+    // The messages do not depend on any class: a dialog class that could
+    // not be registered must not leave the controls deaf to them.
+    BwmGetFieldName = RegisterWindowMessageA(BWMSTR_GETFIELDNAME);
+    BwmFocusNotify  = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
+    BwmPaintDc      = RegisterWindowMessageA(BWMSTR_PAINTDC);
 
     StatusFont = CreateFontA(16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -169,7 +189,7 @@ void ReleaseSharedObjects()
 
 extern "C" {
 
-BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID)
+BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID reserved)
 {
     LibraryInstance = module;
     if (reason == DLL_PROCESS_ATTACH) {
@@ -177,6 +197,11 @@ BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID)
         CreateSharedObjects();
     } else if (reason == DLL_PROCESS_DETACH) {
         WEP(1);
+        // FreeLibrary (reserved is null; at process end it is not): the
+        // classes would outlive the code of their window procedures, and a
+        // new instance could not register its own.
+        if (!reserved)
+            UnregisterClasses();
     }
     return TRUE;
 }

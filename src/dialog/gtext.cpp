@@ -1,8 +1,145 @@
-// The 3-D text control. Registered already; until its window procedure is
-// written the class behaves like a plain window.
+// GTEXT: a static control in the library's 3-D look. It takes no input
+// (the mouse passes through it) and has no background of its own, so every
+// change of its text, font or enabled state makes the parent repaint the
+// area under it. A creation text ",NAME" gives it a field name.
+#include "dialog/gtext.h"
+
+#include "core/helpers.h"
 #include "core/library.h"
+
+namespace {
+
+// Longest creation text that gives a field name, the comma included.
+constexpr int kMaxFieldText = 11;
+constexpr int kTextBuffer = 256;
+
+HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongA(window, kGtextFontWord)); }
+HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGtextFieldWord)); }
+
+// The parent erases and repaints its background under the control, and the
+// control repaints over it; the control is invalidated too in case the
+// parent clips its children.
+void InvalidateUnder(HWND window)
+{
+    if (!IsWindowVisible(window))
+        return;
+    RECT r;
+    GetClientRect(window, &r);
+    if (HWND parent = GetParent(window)) {
+        MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&r), 2);
+        InvalidateRect(parent, &r, TRUE);
+    }
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void PaintGtext(HWND window, HDC dc)
+{
+    char text[kTextBuffer] = {};
+    GetWindowTextA(window, text, kTextBuffer);
+    RECT client;
+    GetClientRect(window, &client);
+    const COLORREF oldText =
+        SetTextColor(dc, IsWindowEnabled(window) ? RGB(0, 0, 0) : GetSysColor(COLOR_BTNSHADOW));
+    const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
+    {
+        SelectGuard font(dc, PaintFont(window));
+        DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, client);
+    }
+    SetBkColor(dc, oldBack);
+    SetTextColor(dc, oldText);
+}
+
+LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
+{
+    HFONT font = (cs->style & GTS_CTLFONT) ? ControlFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    SetWindowLongA(window, kGtextFontWord, reinterpret_cast<LONG>(font));
+    const char* text = cs->lpszName;
+    // An integer resource name (an icon of a template) is no text.
+    if (text && !IS_INTRESOURCE(text) && text[0] == ',') {
+        const int length = lstrlenA(text);
+        if (length <= kMaxFieldText) {
+            if (HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, static_cast<UINT>(length + 1))) {
+                LocalLockGuard lock(block);
+                if (lock) {
+                    lstrcpynA(lock.as<char>(), text + 1, length);
+                    SetWindowLongA(window, kGtextFieldWord, reinterpret_cast<LONG>(block));
+                } else {
+                    LocalFree(block);
+                }
+            }
+        }
+    }
+    return DefWindowProcA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(cs));
+}
+
+LRESULT OnPaint(HWND window)
+{
+    PAINTSTRUCT ps;
+    if (HDC dc = BeginPaint(window, &ps))
+        PaintGtext(window, dc);
+    EndPaint(window, &ps);
+    return 0;
+}
+
+LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (!(GetWindowLongA(window, GWL_STYLE) & GTS_CTLFONT)) {
+        SetWindowLongA(window, kGtextFontWord, static_cast<LONG>(wParam));
+        InvalidateUnder(window);
+    }
+    return DefWindowProcA(window, WM_SETFONT, wParam, lParam);
+}
+
+LRESULT OnFieldName(HWND window, WPARAM size, LPARAM buffer)
+{
+    HLOCAL block = FieldBlock(window);
+    LocalLockGuard lock(block);
+    const char* field = lock ? lock.as<char>() : nullptr;
+    return AnswerFieldName(window, size, buffer, field, field ? LocalSize(block) : 0, 1);
+}
+
+LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (HLOCAL block = FieldBlock(window)) {
+        SetWindowLongA(window, kGtextFieldWord, 0);
+        LocalFree(block);
+    }
+    return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
+}
+
+}  // namespace
 
 LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return OnFieldName(window, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+        InvalidateUnder(window);
+        return result;
+    }
+    case WM_ENABLE:
+        DefWindowProcA(window, message, wParam, lParam);
+        InvalidateUnder(window);
+        return 0;
+    case WM_GETTEXT:
+        return ControlGetText(window, wParam, lParam);
+    case WM_PAINT:
+        return OnPaint(window);
+    case WM_PRINTCLIENT:
+        PaintGtext(window, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_SETFONT:
+        return OnSetFont(window, wParam, lParam);
+    case WM_NCDESTROY:
+        return OnNcDestroy(window, wParam, lParam);
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -4,13 +4,14 @@
 // window frame, shows an icon while minimized and, with BDS_STATUSBAR, runs
 // the automatic status bar. Everything else goes to DefDlgProcA, so the
 // application's dialog procedure works as in any dialog.
+#include "core/draw3d.h"
 #include "core/library.h"
 
 namespace {
 
-constexpr int kBrushWord = DLGWINDOWEXTRA + 0;
-constexpr int kIconWord = DLGWINDOWEXTRA + 4;
-constexpr int kDataWord = DLGWINDOWEXTRA + 8;
+constexpr int kBrushWord = BDWL_BRUSH;
+constexpr int kIconWord = BDWL_ICON;
+constexpr int kDataWord = BDWL_DATA;
 static_assert(kBrushWord == 30 && kIconWord == 34 && kDataWord == 38, "the class's window words");
 static_assert(kDataWord + 4 == DLGWINDOWEXTRA + 12, "three words after the dialog manager's");
 
@@ -22,24 +23,6 @@ HBRUSH BackgroundBrush(HWND dialog)
 {
     HBRUSH brush = reinterpret_cast<HBRUSH>(GetWindowLongA(dialog, kBrushWord));
     return brush ? brush : LightGrayBrush();
-}
-
-// The sides of a rectangle whose coordinates are pixel positions, as a run
-// of the closed path (left, bottom), (right, bottom), (right, top),
-// (left, top), (left, bottom); the run's last point is not drawn.
-void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last)
-{
-    if (first < 0)
-        first = 0;
-    if (last > 4)
-        last = 4;
-    if (last <= first)
-        return;
-    const POINT p[5] = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top},
-                        {r.left, r.bottom}};
-    GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
-    SelectGuard select(dc, pen);
-    Polyline(dc, p + first, last - first + 1);
 }
 
 void FillBand(HDC dc, int left, int top, int right, int bottom)

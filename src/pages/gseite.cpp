@@ -6,17 +6,12 @@
 
 #include <cstring>
 
+#include "buttons/vocheck.h"
 #include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
 namespace {
-
-// The creation parameter of a tab (VOCHECK in tab mode).
-struct TabCreateParams {
-    HWND owner;
-    LPCSTR pictureName;
-};
 
 constexpr DWORD kTabStyle = WS_CHILD | VCS_TAB | VCS_CTLFONT | VCS_CENTER | BS_AUTORADIOBUTTON;
 static_assert(kTabStyle == 0x40008149, "tab style");

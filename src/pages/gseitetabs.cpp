@@ -3,8 +3,8 @@
 // page area, and the current page's texts drawn as GTEXT items.
 #include "core/draw3d.h"
 #include "core/library.h"
+#include "dialog/gtext.h"
 #include "pages/gseite.h"
-#include "pages/standin.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // text, coloured by a leading "!" or "?".
 #include "status/vostsb.h"
 
+#include "core/draw3d.h"
 #include "core/library.h"
 #include "status/vostsblayout.h"
 
@@ -10,14 +11,6 @@ namespace {
 
 constexpr COLORREF kAlertColour = RGB(128, 0, 0);  // text after "!"
 constexpr COLORREF kGoodColour = RGB(0, 128, 0);   // text after "?"
-
-void FillSolid(HDC dc, int left, int top, int right, int bottom, int sysColour)
-{
-    const RECT r{left, top, right, bottom};
-    GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(sysColour)));
-    if (brush)
-        FillRect(dc, &r, brush);
-}
 
 LONG FieldWord(HWND field, int index)
 {
@@ -90,20 +83,15 @@ void PaintStatusBar(HWND bar, HDC dc)
 {
     RECT r{};
     GetClientRect(bar, &r);
-    FillSolid(dc, r.left, r.top, r.right, r.top + BorderHeight, COLOR_WINDOW);
-    FillSolid(dc, r.left, r.bottom - BorderHeight, r.right, r.bottom, COLOR_BTNSHADOW);
+    FillSysColour(dc, RECT{r.left, r.top, r.right, r.top + BorderHeight}, COLOR_WINDOW);
+    FillSysColour(dc, RECT{r.left, r.bottom - BorderHeight, r.right, r.bottom}, COLOR_BTNSHADOW);
 }
 
 void PaintStatusField(HWND field, HDC dc)
 {
     RECT r{};
     GetClientRect(field, &r);
-    // Dark top and left, then light bottom and right over their ends: the
-    // top-right and bottom-left corners come out light.
-    FillSolid(dc, r.left, r.top, r.right, r.top + BorderHeight, COLOR_BTNSHADOW);
-    FillSolid(dc, r.left, r.top, r.left + BorderWidth, r.bottom, COLOR_BTNSHADOW);
-    FillSolid(dc, r.left, r.bottom - BorderHeight, r.right, r.bottom, COLOR_WINDOW);
-    FillSolid(dc, r.right - BorderWidth, r.top, r.right, r.bottom, COLOR_WINDOW);
+    FillSunkenEdges(dc, r, BorderWidth, BorderHeight);
 
     char text[kFieldTextLimit + 1] = {};
     const int length = static_cast<int>(

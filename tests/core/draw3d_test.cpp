@@ -190,6 +190,25 @@ TEST(Draw3D, DrawRectSidesRuns)
     }
 }
 
+TEST(Draw3D, FillSunkenEdgesLeavesTheCornersTopRightAndBottomLeftLight)
+{
+    // The classic colours of the test prefix: shadow gray, window white.
+    EXPECT_EQ(Picture([](HDC dc) { FillSunkenEdges(dc, RECT{1, 0, 7, 5}, 1, 1); }),
+              (Rows{".GGGGGW.",
+                    ".G....W.",
+                    ".G....W.",
+                    ".G....W.",
+                    ".WWWWWW.",
+                    "........"}));
+    EXPECT_EQ(Picture([](HDC dc) { FillSunkenEdges(dc, RECT{0, 0, 8, 6}, 2, 1); }),
+              (Rows{"GGGGGGWW",
+                    "GG....WW",
+                    "GG....WW",
+                    "GG....WW",
+                    "GG....WW",
+                    "WWWWWWWW"}));
+}
+
 TEST(Draw3D, EveryPrimitiveLeavesTheDeviceContextAndNoObjectBehind)
 {
     const RECT r{2, 2, 20, 12};
@@ -203,6 +222,7 @@ TEST(Draw3D, EveryPrimitiveLeavesTheDeviceContextAndNoObjectBehind)
         EXPECT_DC_UNCHANGED([&](HDC dc) { Draw3DRect(dc, r, true); Draw3DRect(dc, r, false); });
         EXPECT_DC_UNCHANGED([&](HDC dc) { Draw3DFrame(dc, r, true); Draw3DFrame(dc, r, false); });
         EXPECT_DC_UNCHANGED([&](HDC dc) { DrawRectSides(dc, r, RGB(1, 2, 3), 0, 4); });
+        EXPECT_DC_UNCHANGED([&](HDC dc) { FillSunkenEdges(dc, r, 1, 1); FillSysColour(dc, r, COLOR_WINDOW); });
     }
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
 }

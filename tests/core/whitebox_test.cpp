@@ -6,6 +6,7 @@
 
 #include "core/library.h"
 #include "support/testbed.h"
+#include "vomex32.h"
 
 namespace {
 
@@ -163,6 +164,62 @@ TEST_F(Lifecycle, UnloadAfterExitDeletesNothingTwice)
     DeleteObject(mine);
     DeleteObject(pen);
     // TearDown's detach finds nothing to release either.
+}
+
+const char* const kClassNames[] = {VOMEX_CLASS_BUTTON, VOMEX_CLASS_GAUGE,     VOMEX_CLASS_TEXT,
+                                   VOMEX_CLASS_CHECK,  VOMEX_CLASS_PAGES,     VOMEX_CLASS_DATE,
+                                   VOMEX_CLASS_DIALOG, VOMEX_CLASS_STATUSBAR, VOMEX_CLASS_STATUSFIELD};
+
+LRESULT CALLBACK ForeignProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+
+// Classes of the library's names registered by someone else first: the
+// messages and the page switcher's atom must not depend on them.
+TEST_F(Lifecycle, MessagesAndAtomDoNotDependOnTheClassRegistrations)
+{
+    const HINSTANCE self = GetModuleHandleA(nullptr);
+    DllEntryPoint(self, DLL_PROCESS_DETACH, nullptr);
+    for (const char* name : kClassNames)
+        UnregisterClassA(name, self);
+    BwmGetFieldName = BwmFocusNotify = BwmPaintDc = 0;
+    PageSwitcherAtom = 0;
+    WNDCLASSA wc{};
+    wc.style = CS_GLOBALCLASS;
+    wc.lpfnWndProc = ForeignProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = VOMEX_CLASS_DIALOG;
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    wc.lpszClassName = VOMEX_CLASS_PAGES;
+    const ATOM pages = RegisterClassA(&wc);
+    ASSERT_NE(pages, 0);
+
+    DllEntryPoint(self, DLL_PROCESS_ATTACH, nullptr);
+    EXPECT_EQ(BwmGetFieldName, RegisterWindowMessageA(BWMSTR_GETFIELDNAME));
+    EXPECT_EQ(BwmFocusNotify, RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY));
+    EXPECT_EQ(BwmPaintDc, RegisterWindowMessageA(BWMSTR_PAINTDC));
+    EXPECT_NE(BwmGetFieldName, 0u);
+    EXPECT_EQ(PageSwitcherAtom, pages);
+    // The foreign classes stay what they were.
+    WNDCLASSA now{};
+    ASSERT_TRUE(GetClassInfoA(self, VOMEX_CLASS_DIALOG, &now));
+    EXPECT_EQ(now.lpfnWndProc, ForeignProc);
+}
+
+TEST_F(Lifecycle, FreeLibraryUnregistersTheClassesButProcessEndDoesNot)
+{
+    const HINSTANCE self = GetModuleHandleA(nullptr);
+    const auto& names = kClassNames;
+    WNDCLASSA wc{};
+    DllEntryPoint(self, DLL_PROCESS_DETACH, reinterpret_cast<LPVOID>(1));
+    for (const char* name : names)
+        EXPECT_TRUE(GetClassInfoA(self, name, &wc)) << name;
+    DllEntryPoint(self, DLL_PROCESS_ATTACH, nullptr);
+
+    DllEntryPoint(self, DLL_PROCESS_DETACH, nullptr);
+    for (const char* name : names)
+        EXPECT_FALSE(GetClassInfoA(self, name, &wc)) << name;
+    DllEntryPoint(self, DLL_PROCESS_ATTACH, nullptr);
+    for (const char* name : names)
+        EXPECT_TRUE(GetClassInfoA(self, name, &wc)) << name;
 }
 
 struct FontCase {

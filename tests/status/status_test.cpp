@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/dcstate.h"
 #include "support/testbed.h"
 
 namespace {
@@ -360,6 +361,18 @@ TEST_F(StatusField, OnlyAChangedTextRepaints)
     UpdateWindow(f);
     SendMessageA(f, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     EXPECT_FALSE(GetUpdateRect(f, &update, FALSE));
+}
+
+TEST_F(StatusField, PaintingLeavesTheDeviceContextAsFound)
+{
+    HWND f = Field("!Fehler");
+    HWND g = Field("");
+    auto print = [](HWND w) {
+        return [w](HDC dc) { SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); };
+    };
+    EXPECT_DC_UNCHANGED(print(f));
+    EXPECT_DC_UNCHANGED(print(g));
+    EXPECT_DC_UNCHANGED(print(bar));
 }
 
 TEST_F(StatusField, ManyBarsLeakNoGdiObjects)

@@ -1,0 +1,71 @@
+// The check box and radio button VOCHECK: its local block, the creation
+// parameter of its tab mode, and the painting shared by the window
+// procedure and the painting code.
+#ifndef VOMEX_BUTTONS_VOCHECK_H
+#define VOMEX_BUTTONS_VOCHECK_H
+
+#include <windows.h>
+#include <cstddef>
+
+// The creation parameter (lpParam of CreateWindowEx) of a VOCHECK with
+// VCS_TAB: the window that receives GSM_TABCLICKED, and the bitmap shown in
+// every state (a resource name or MAKEINTRESOURCE identifier, looked up in
+// the library, the parent's module and the control's own module).
+struct TabCreateParams {
+    HWND owner;
+    LPCSTR pictureName;
+};
+static_assert(offsetof(TabCreateParams, owner) == 0, "TabCreateParams layout");
+static_assert(offsetof(TabCreateParams, pictureName) == 4, "TabCreateParams layout");
+static_assert(sizeof(TabCreateParams) == 8, "TabCreateParams layout");
+
+// Index of the state pictures.
+constexpr int kUnchecked = 0;
+constexpr int kUncheckedPressed = 1;
+constexpr int kChecked = 2;
+constexpr int kCheckedPressed = 3;
+
+// The local block of a VOCHECK (handle in window word 8). Applications may
+// look at it, so its layout is fixed.
+struct CheckData {
+    HBITMAP pictures[4];  // owned; null where none was found; one handle four times in tab mode
+    HFONT font;           // not owned
+    char fieldName[21];   // at most 19 characters and a terminating zero
+    HWND owner;           // tab mode: receives GSM_TABCLICKED; otherwise 0
+};
+static_assert(offsetof(CheckData, pictures) == 0, "CheckData layout");
+static_assert(offsetof(CheckData, font) == 16, "CheckData layout");
+static_assert(offsetof(CheckData, fieldName) == 20, "CheckData layout");
+static_assert(offsetof(CheckData, owner) == 44, "CheckData layout");
+static_assert(sizeof(CheckData) == 48, "CheckData layout");
+
+constexpr size_t kCheckFieldNameLength = 19;
+
+// The block as allocated: the documented record, then what the control
+// keeps for itself behind it.
+struct CheckBlock {
+    CheckData data;
+    // Memory DC holding the picture of the current state, made at the first
+    // painting; released before the pictures are deleted.
+    HDC pictureDc;
+    HGDIOBJ pictureDcDefault;  // the bitmap the DC came with
+    HBITMAP selected;          // the picture now selected into it
+};
+static_assert(offsetof(CheckBlock, data) == 0, "CheckBlock begins with CheckData");
+
+// The picture of the state word: pressed while CST_PUSHED or CST_TRACKING.
+HBITMAP StatePicture(const CheckData& d, UINT state);
+
+// Draws picture and caption into dc; leaves dc as it found it.
+void PaintCheck(HWND window, CheckBlock& b, HDC dc);
+
+// Draws the dotted focus mark round the caption, or removes it, by CST_FOCUS.
+void DrawCheckFocus(HWND window, CheckBlock& b);
+
+// The printable form for BWM_PAINTDC, in the caller's units and mapping mode.
+void PaintCheckToDC(HWND window, HDC dc, const RECT& rect);
+
+// Deselects the current picture and deletes the memory DC.
+void ReleasePictureDc(CheckBlock& b);
+
+#endif

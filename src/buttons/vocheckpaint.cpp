@@ -1,0 +1,171 @@
+// Painting of VOCHECK: the picture of the current state at the top of the
+// control (grayed while disabled), the caption beside it on the light gray
+// ground, the dotted focus mark round the caption, and the printable form.
+// The interior is the class background; nothing here fills it, so state
+// changes paint over the old image.
+#include "buttons/vocheck.h"
+
+#include "buttons/vochecklayout.h"
+#include "core/helpers.h"
+#include "core/library.h"
+
+namespace {
+
+constexpr COLORREF kFace = RGB(192, 192, 192);
+constexpr int kTextBuffer = 255;
+
+UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
+unsigned Style(HWND window) { return static_cast<unsigned>(GetWindowLongA(window, GWL_STYLE)); }
+
+RECT Rect(const CheckBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; }
+
+SIZE PictureSize(HBITMAP picture)
+{
+    BITMAP bm{};
+    if (!picture || !GetObjectA(picture, sizeof bm, &bm))
+        return SIZE{0, 0};
+    return SIZE{bm.bmWidth, bm.bmHeight};
+}
+
+// The control's memory DC with the picture selected; made on first use.
+// Compatible with the screen, where the pictures were loaded for.
+HDC PictureDc(CheckBlock& b, HBITMAP picture)
+{
+    if (!b.pictureDc) {
+        b.pictureDc = CreateCompatibleDC(nullptr);
+        b.pictureDcDefault = nullptr;
+        b.selected = nullptr;
+        if (!b.pictureDc)
+            return nullptr;
+    }
+    if (b.selected != picture) {
+        HGDIOBJ old = SelectObject(b.pictureDc, picture);
+        if (!old)
+            return nullptr;
+        if (!b.pictureDcDefault)
+            b.pictureDcDefault = old;
+        b.selected = picture;
+    }
+    return b.pictureDc;
+}
+
+}  // namespace
+
+HBITMAP StatePicture(const CheckData& d, UINT state)
+{
+    const bool pressed = (state & (CST_PUSHED | CST_TRACKING)) != 0;
+    const bool checked = (state & CST_CHECKED) != 0;
+    if (pressed)
+        return d.pictures[checked ? kCheckedPressed : kUncheckedPressed];
+    return d.pictures[checked ? kChecked : kUnchecked];
+}
+
+void ReleasePictureDc(CheckBlock& b)
+{
+    if (!b.pictureDc)
+        return;
+    if (b.pictureDcDefault)
+        SelectObject(b.pictureDc, b.pictureDcDefault);
+    DeleteDC(b.pictureDc);
+    b.pictureDc = nullptr;
+    b.pictureDcDefault = nullptr;
+    b.selected = nullptr;
+}
+
+void PaintCheck(HWND window, CheckBlock& b, HDC dc)
+{
+    const UINT state = State(window);
+    const unsigned style = Style(window);
+    char text[kTextBuffer] = {};
+    GetWindowTextA(window, text, kTextBuffer);
+    RECT client;
+    GetClientRect(window, &client);
+    const int W = client.right, H = client.bottom;
+
+    HBITMAP picture = StatePicture(b.data, state);
+    const SIZE size = PictureSize(picture);
+    if (size.cx > 0) {
+        if (HDC memory = PictureDc(b, picture)) {
+            const int x = CheckPictureX(style, W, size.cx);
+            if (state & CST_DISABLED)
+                DrawGrayedPicture(dc, x, vocheck::kTop, size.cx, size.cy, memory);
+            else
+                BitBlt(dc, x, vocheck::kTop, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+        }
+    }
+
+    const COLORREF oldBack = SetBkColor(dc, kFace);
+    const COLORREF oldText =
+        SetTextColor(dc, (state & CST_DISABLED) ? GetSysColor(COLOR_BTNSHADOW) : RGB(0, 0, 0));
+    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    {
+        SelectGuard font(dc, b.data.font);
+        RECT r = Rect(CheckTextRect(style, W, H, size.cx));
+        const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
+        // A caption that fits needs no clipping, and clipping a window DC
+        // costs more than the rest of the painting.
+        RECT extent = r;
+        DrawTextA(dc, text, -1, &extent, flags | DT_CALCRECT);
+        const bool fits = extent.right - extent.left <= r.right - r.left && extent.bottom <= r.bottom;
+        DrawTextA(dc, text, -1, &r, flags | (fits ? DT_NOCLIP : 0));
+    }
+    SetTextAlign(dc, oldAlign);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBack);
+}
+
+void DrawCheckFocus(HWND window, CheckBlock& b)
+{
+    // Nothing to see on a hidden control.
+    if (!IsWindowVisible(window))
+        return;
+    HDC dc = GetDC(window);
+    if (!dc)
+        return;
+    const unsigned style = Style(window);
+    char text[kTextBuffer] = {};
+    GetWindowTextA(window, text, kTextBuffer);
+    RECT client;
+    GetClientRect(window, &client);
+    const int bw = PictureSize(StatePicture(b.data, State(window))).cx;
+    RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw));
+    {
+        SelectGuard font(dc, b.data.font);
+        DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | CheckCaptionAlign(style));
+    }
+    r = Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom}));
+    if (State(window) & CST_FOCUS) {
+        DrawDottedFrame(dc, r);
+    } else {
+        // The dotted frame includes its right and bottom edges.
+        ++r.right;
+        ++r.bottom;
+        InvalidateRect(window, &r, TRUE);
+    }
+    ReleaseDC(window, dc);
+}
+
+void PaintCheckToDC(HWND window, HDC dc, const RECT& rect)
+{
+    char text[kTextBuffer] = {};
+    GetWindowTextA(window, text, kTextBuffer);
+    const unsigned style = Style(window);
+    // Which way the caller's y axis runs on the device.
+    POINT axis[2] = {{0, 0}, {0, 1000}};
+    LPtoDP(dc, axis, 2);
+    const bool yUp = axis[1].y < axis[0].y;
+    const CheckPrintLayout p =
+        ComputeCheckPrintLayout(style, CheckBox{rect.left, rect.top, rect.right, rect.bottom}, yUp);
+    const CheckBox& x = p.box;
+    Rectangle(dc, x.left, x.top, x.right, x.bottom);
+    if (GetWindowLongA(window, kStateWord) & CST_CHECKED) {
+        POINT old{};
+        MoveToEx(dc, x.left, x.top, &old);
+        LineTo(dc, x.right, x.bottom);
+        MoveToEx(dc, x.left, x.bottom, nullptr);
+        LineTo(dc, x.right, x.top);
+        MoveToEx(dc, old.x, old.y, nullptr);
+    }
+    RECT caption = Rect(p.caption);
+    DrawTextA(dc, text, -1, &caption, DT_WORDBREAK | CheckCaptionAlign(style));
+}

@@ -1,0 +1,20 @@
+// The 3-D text control GTEXT and its drawing routine, which the page
+// switcher also uses to draw the texts of a page without windows.
+#ifndef VOMEX_DIALOG_GTEXT_H
+#define VOMEX_DIALOG_GTEXT_H
+
+#include <windows.h>
+
+// Draws a GTEXT item (GTS_ style bits, text, rectangle) into any device
+// context, with the font, text colour and background colour the caller has
+// selected; the single-line caption lines use the context's current pen.
+// Leaves the context as it found it (pen, text alignment, current position).
+// A null text counts as empty; a null context draws nothing.
+void DrawGText(HDC dc, LONG style, LPCSTR text, const RECT& rect);
+
+// Window word 0 of a GTEXT: the font it paints with (not owned).
+constexpr int kGtextFontWord = 0;
+// Window word 4: moveable local block with the field name, or 0.
+constexpr int kGtextFieldWord = 4;
+
+#endif

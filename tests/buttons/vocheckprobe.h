@@ -1,0 +1,82 @@
+// Looking into a VOCHECK from outside: its state word, its local block
+// (whose layout applications may rely on) and the pictures it shows.
+#ifndef VOMEX_TESTS_VOCHECKPROBE_H
+#define VOMEX_TESTS_VOCHECKPROBE_H
+
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "support/testbed.h"
+#include "vomex32.h"
+
+namespace checkprobe {
+
+// The documented layout of a VOCHECK's local block.
+struct CheckBlock {
+    HBITMAP pictures[4];
+    HFONT font;
+    char fieldName[21];
+    HWND owner;
+};
+static_assert(offsetof(CheckBlock, font) == 16 && offsetof(CheckBlock, fieldName) == 20 &&
+                  offsetof(CheckBlock, owner) == 44 && sizeof(CheckBlock) == 48,
+              "block layout");
+
+// The creation parameter of a tab.
+struct TabParams {
+    HWND owner;
+    LPCSTR pictureName;
+};
+
+inline CheckBlock ReadBlock(HWND check)
+{
+    CheckBlock b{};
+    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongA(check, 8));
+    if (void* p = h ? LocalLock(h) : nullptr) {
+        b = *static_cast<CheckBlock*>(p);
+        LocalUnlock(h);
+    }
+    return b;
+}
+
+inline UINT State(HWND check) { return static_cast<UINT>(GetWindowLongA(check, 4)); }
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kGray = RGB(128, 128, 128);
+constexpr COLORREF kLight = RGB(192, 192, 192);
+
+inline UINT FieldNameMessage() { return RegisterWindowMessageA(BWMSTR_GETFIELDNAME); }
+inline UINT FocusNotifyMessage() { return RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY); }
+inline UINT PaintDcMessage() { return RegisterWindowMessageA(BWMSTR_PAINTDC); }
+
+inline LPARAM Point(int x, int y)
+{
+    return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+}
+
+// The pixels of a w x h area of a capture, row by row.
+inline std::vector<COLORREF> Area(const testbed::Capture& c, int x, int y, int w, int h)
+{
+    std::vector<COLORREF> out;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            out.push_back(c.At(x + i, y + j));
+    return out;
+}
+
+// A library bitmap's pixels, row by row.
+inline std::vector<COLORREF> LibraryPicture(WORD id)
+{
+    HBITMAP b = LoadBitmapA(GetModuleHandleA("vomex32.dll"), MAKEINTRESOURCEA(id));
+    std::vector<COLORREF> out = testbed::PixelsOf(b);
+    if (b)
+        DeleteObject(b);
+    return out;
+}
+
+}  // namespace checkprobe
+
+#endif

@@ -1,0 +1,214 @@
+// DrawGText called directly, as the page switcher calls it: into a memory DC
+// it draws the same pixels as a GTEXT window of the DLL shows on screen,
+// also at an offset, and it leaves the context as it found it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialog/gtext.h"
+#include "dialog/gtextpanel.h"
+#include "support/dcstate.h"
+#include "support/testbed.h"
+
+namespace {
+
+using namespace gtextpanel;
+
+// The classes come from the real DLL; DrawGText from the sources linked in.
+class DrawGTextTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library = LoadLibraryA("vomex32.dll"); }
+    static void TearDownTestSuite()
+    {
+        if (library)
+            FreeLibrary(library);
+    }
+    static HMODULE library;
+};
+HMODULE DrawGTextTest::library = nullptr;
+
+// A 32-bit memory DC filled blue, with the system font selected, as a page
+// switcher's paint context would have it.
+class MemoryDc {
+public:
+    MemoryDc(int width, int height) : width_(width), height_(height)
+    {
+        BITMAPINFO bi = testbed::TopDown32(width, height);
+        dc_ = CreateCompatibleDC(nullptr);
+        dib_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        old_ = SelectObject(dc_, dib_);
+        HBRUSH blue = CreateSolidBrush(kBlue);
+        RECT all{0, 0, width, height};
+        FillRect(dc_, &all, blue);
+        DeleteObject(blue);
+    }
+    ~MemoryDc()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(dib_);
+        DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+    COLORREF At(int x, int y) const
+    {
+        GdiFlush();
+        const DWORD v = static_cast<const DWORD*>(bits_)[y * width_ + x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+
+private:
+    int width_, height_;
+    HDC dc_;
+    HBITMAP dib_;
+    HGDIOBJ old_;
+    void* bits_ = nullptr;
+};
+
+const DWORD kStyles[] = {
+    0,
+    GTS_CENTER,
+    GTS_RIGHT,
+    GTS_SINGLELINE,
+    GTS_SINGLELINE | GTS_RIGHT,
+    GTS_SINGLELINE | GTS_CENTER | GTS_CAPTIONFRAME,
+    GTS_SINGLELINE | GTS_CAPTIONFRAME | GTS_RAISED,
+    GTS_SINGLELINE | GTS_VCENTER,
+    GTS_FRAME,
+    GTS_FRAME | GTS_RAISED | GTS_CENTER,
+    GTS_TOPLINE,
+    GTS_LEFTLINE,
+    GTS_GROUP,
+    GTS_GROUP | GTS_CENTER,
+    GTS_GROUP | GTS_RIGHT,
+    GTS_CAPTIONFRAME,
+};
+
+TEST_F(DrawGTextTest, SamePixelsAsTheWindowAlsoAtAnOffset)
+{
+    ASSERT_NE(library, nullptr);
+    Panel panel;
+    const int W = 140, H = 60, dx = 17, dy = 9;
+    for (DWORD style : kStyles) {
+        for (const char* text : {"Zwei Zeilen Text", ""}) {
+            HWND t = panel.Text(text, style, 10, 10, W, H);
+            const testbed::Capture screen(t);
+            MemoryDc memory(W + dx, H + dy);
+            HDC dc = memory.dc();
+            HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+            SetTextColor(dc, RGB(0, 0, 0));
+            SetBkColor(dc, RGB(192, 192, 192));
+            const RECT r{dx, dy, dx + W, dy + H};
+            DrawGText(dc, static_cast<LONG>(style), text, r);
+            SelectObject(dc, oldFont);
+            int differ = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    if (memory.At(x + dx, y + dy) != screen.At(x, y))
+                        ++differ;
+            EXPECT_EQ(differ, 0) << "style " << std::hex << style << " text '" << text << "'";
+            // Nothing outside the rectangle.
+            int outside = 0;
+            for (int x = 0; x < W + dx; ++x)
+                for (int y = 0; y < dy; ++y)
+                    if (memory.At(x, y) != kBlue)
+                        ++outside;
+            for (int y = 0; y < H + dy; ++y)
+                for (int x = 0; x < dx; ++x)
+                    if (memory.At(x, y) != kBlue)
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "style " << std::hex << style;
+            DestroyWindow(t);
+        }
+    }
+}
+
+TEST_F(DrawGTextTest, LeavesTheContextAsItFoundIt)
+{
+    MemoryDc memory(200, 100);
+    HDC dc = memory.dc();
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
+    HBRUSH brush = CreateSolidBrush(RGB(9, 9, 9));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkColor(dc, RGB(4, 5, 6));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_BASELINE);
+    SetROP2(dc, R2_XORPEN);
+    MoveToEx(dc, 12, 34, nullptr);
+    for (DWORD style : kStyles) {
+        DrawGText(dc, static_cast<LONG>(style), "Text", RECT{5, 5, 150, 80});
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen) << std::hex << style;
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush) << std::hex << style;
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font) << std::hex << style;
+        EXPECT_EQ(GetTextColor(dc), RGB(1, 2, 3));
+        EXPECT_EQ(GetBkColor(dc), RGB(4, 5, 6));
+        EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+        EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_BASELINE)) << std::hex << style;
+        EXPECT_EQ(GetROP2(dc), R2_XORPEN);
+        POINT p{};
+        GetCurrentPositionEx(dc, &p);
+        EXPECT_EQ(p.x, 12) << std::hex << style;
+        EXPECT_EQ(p.y, 34) << std::hex << style;
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+}
+
+TEST_F(DrawGTextTest, EveryStyleLeavesAKnownContextUnchanged)
+{
+    for (DWORD style : kStyles)
+        for (const char* text : {"Text", ""})
+            EXPECT_DC_UNCHANGED([&](HDC dc) { DrawGText(dc, static_cast<LONG>(style), text, RECT{2, 3, 60, 50}); })
+                << std::hex << style;
+}
+
+TEST_F(DrawGTextTest, CaptionLinesInTheCurrentPen)
+{
+    MemoryDc memory(200, 60);
+    HDC dc = memory.dc();
+    HPEN green = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
+    HGDIOBJ old = SelectObject(dc, green);
+    SetBkColor(dc, RGB(192, 192, 192));
+    DrawGText(dc, GTS_SINGLELINE | GTS_CENTER | GTS_CAPTIONFRAME, "T", RECT{0, 0, 200, 60});
+    const SIZE ext = [&] {
+        SIZE s{};
+        GetTextExtentPoint32A(dc, "T", 1, &s);
+        return s;
+    }();
+    EXPECT_EQ(memory.At(1, ext.cy / 2), RGB(0, 128, 0));
+    EXPECT_EQ(memory.At(197, ext.cy / 2), RGB(0, 128, 0));
+    EXPECT_EQ(memory.At(198, ext.cy / 2), kBlue);
+    SelectObject(dc, old);
+    DeleteObject(green);
+}
+
+TEST_F(DrawGTextTest, NullTextIsEmptyAndNullContextDrawsNothing)
+{
+    MemoryDc a(100, 40), b(100, 40);
+    DrawGText(a.dc(), GTS_GROUP, nullptr, RECT{0, 0, 100, 40});
+    DrawGText(b.dc(), GTS_GROUP, "", RECT{0, 0, 100, 40});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+    DrawGText(nullptr, GTS_FRAME, "x", RECT{0, 0, 10, 10});
+    // Empty and inverted rectangles draw without filling anything.
+    MemoryDc c(50, 50);
+    DrawGText(c.dc(), 0, "x", RECT{40, 40, 10, 10});
+    EXPECT_EQ(c.At(20, 20), kBlue);
+}
+
+TEST_F(DrawGTextTest, NoGdiObjectLeaks)
+{
+    MemoryDc memory(200, 100);
+    const int before = testbed::LiveGdiObjects();
+    for (int i = 0; i < 200; ++i)
+        for (DWORD style : kStyles)
+            DrawGText(memory.dc(), static_cast<LONG>(style), "Text", RECT{0, 0, 200, 100});
+    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+}
+
+}  // namespace
