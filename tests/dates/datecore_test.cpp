@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dates/datecore.h"
+#include "support/daterecords.h"
 
 namespace {
 
@@ -16,17 +17,9 @@ using dates::DaysInMonth;
 using dates::MonthNames;
 using dates::WeekdayAbbrevs;
 
-DATEREC D(int day, int month, int year)
-{
-    return DATEREC{static_cast<short>(year), static_cast<signed char>(day), static_cast<signed char>(month)};
-}
-
-std::string Show(const DATEREC& d)
-{
-    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-}
-
-bool Same(const DATEREC& a, const DATEREC& b) { return dates::SameDate(a, b); }
+using testbed::D;
+using testbed::Show;
+using testbed::Same;
 
 // Days of the proleptic Gregorian calendar since 1 January 1970, as an
 // independent reference: from 1901 to 2099 it agrees with the library's
