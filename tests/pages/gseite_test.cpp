@@ -984,4 +984,29 @@ TEST_F(Gseite, NothingLeaksOverManySwitchers)
         EXPECT_FALSE(IsWindow(w));
 }
 
+// The switcher lies above its page controls and tabs in the Z order; when
+// it alone is repainted, they must stay on screen.
+TEST_F(Gseite, RepaintingTheSwitcherAloneKeepsItsPageOnScreen)
+{
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE");
+    RedrawWindow(parent.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    testbed::PumpMessages();
+    const RECT b = probe::InParent(Item(parent, 101));
+    const RECT t = probe::InParent(probe::Data(sw).tabs[1]);
+    const testbed::Capture before(parent.hwnd());
+    InvalidateRect(sw, nullptr, TRUE);
+    UpdateWindow(sw);
+    const testbed::Capture after(parent.hwnd());
+    int changed = 0;
+    for (const RECT& r : {b, t})
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                changed += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(changed, 0);
+    // The button's face is not light gray everywhere: it was there to lose.
+    EXPECT_LT(before.Count(b.left, b.top, b.right, b.bottom, RGB(192, 192, 192)),
+              (b.right - b.left) * (b.bottom - b.top));
+}
+
 }  // namespace
