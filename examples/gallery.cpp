@@ -20,6 +20,7 @@ const GalleryPage kPages[] = {
     {"bitmaps", IDD_BITMAPS, BitmapsPageProc},
     {"buttons", IDD_BUTTONS, ButtonsPageProc},
     {"pages", IDD_PAGES, PagesPageProc},
+    {"dates", IDD_DATES, DatesPageProc},
 };
 
 struct GaugeSetup {

@@ -33,6 +33,11 @@
 #define IDC_PAGES_MISSING  603
 #define IDC_PAGES_LIST     604
 #define IDC_PAGES_LAST     610
+// Date controls (control ids 700-799).
+#define IDD_DATES        170
+#define IDC_DATES_BORDER 701
+#define IDC_DATES_NARROW 702
+#define IDC_DATES_LOG    710
 
 #ifndef RC_INVOKED
 #include <windows.h>
@@ -47,6 +52,7 @@ INT_PTR CALLBACK GaugesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK BitmapsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK ButtonsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK PagesPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK DatesPageProc(HWND, UINT, WPARAM, LPARAM);
 #endif
 
 #endif

@@ -21,5 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (d.kind == DibKind::Palette8 && (d.colours == 0 || core))
         std::abort();
+    // Coded rows are held to the header's image size, which must be there.
+    if (!core && size >= 24) {
+        const uint32_t compression = bytes[16] | bytes[17] << 8 | bytes[18] << 16 | uint32_t(bytes[19]) << 24;
+        const uint32_t imageSize = bytes[20] | bytes[21] << 8 | bytes[22] << 16 | uint32_t(bytes[23]) << 24;
+        if ((compression == 1 || compression == 2) && (imageSize == 0 || d.bitsSize != imageSize))
+            std::abort();
+    }
     return 0;
 }

@@ -7,8 +7,29 @@
  * control, plus helpers for German date texts and palette bitmaps.
  *
  * Include <windows.h> first. Compiles as C (C89 or later) and as C++.
+ * The date records alone need no Windows header: with VOMEX_RECORDS_ONLY
+ * defined only they are declared, and a later inclusion without it adds
+ * the rest.
  */
-#ifndef VOMEX32_H
+/* ------------------------------------------------------------------ dates */
+
+#ifndef VOMEX_DATEREC_DEFINED
+#define VOMEX_DATEREC_DEFINED
+/* 4 bytes, no gaps: year, day, month. */
+typedef struct tagDATEREC {
+    short       year;   /* full year, 2020 not 20; 0 = every year in date lists */
+    signed char day;    /* 1..31; 0 = no date */
+    signed char month;  /* 1..12 */
+} DATEREC, *LPDATEREC;
+
+/* One entry of a date list: a day, or a range when to.day and to.month are set. */
+typedef struct tagDATEPERIOD {
+    DATEREC from;
+    DATEREC to;
+} DATEPERIOD, *LPDATEPERIOD;
+#endif
+
+#if !defined(VOMEX32_H) && !defined(VOMEX_RECORDS_ONLY)
 #define VOMEX32_H
 
 #ifdef __cplusplus
@@ -165,24 +186,6 @@ typedef struct tagPageProcInfo {
 #define GSHN_SETFOCUS        0x0100
 #define GSHN_KILLFOCUS       0x0200
 
-/* ------------------------------------------------------------------ dates */
-
-#ifndef VOMEX_DATEREC_DEFINED
-#define VOMEX_DATEREC_DEFINED
-/* 4 bytes, no gaps: year, day, month. */
-typedef struct tagDATEREC {
-    short       year;   /* full year, 2020 not 20; 0 = every year in date lists */
-    signed char day;    /* 1..31; 0 = no date */
-    signed char month;  /* 1..12 */
-} DATEREC, *LPDATEREC;
-
-/* One entry of a date list: a day, or a range when to.day and to.month are set. */
-typedef struct tagDATEPERIOD {
-    DATEREC from;
-    DATEREC to;
-} DATEPERIOD, *LPDATEPERIOD;
-#endif
-
 /* --------------------------------------------------------- exported functions */
 
 BOOL    WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID reserved);  /* @4 */
@@ -209,4 +212,4 @@ int     WINAPI AddNDays(LPDATEREC date, int n);                                 
 }
 #endif
 
-#endif /* VOMEX32_H */
+#endif /* VOMEX32_H, VOMEX_RECORDS_ONLY */

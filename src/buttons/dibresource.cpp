@@ -87,9 +87,12 @@ DibLayout Info(const unsigned char* p, size_t size, uint32_t headerSize)
         // Coded rows end where their codes say; without a size to hold them
         // to, the system's decoder could run past the resource.
         return d;
+    } else {
+        d.bitsSize = imageSize;
     }
-    d.kind = headerSize == kInfoHeaderSize && bits == 8 && compression == kRgb ? DibKind::Palette8
-                                                                                 : DibKind::Plain;
+    const bool palette = headerSize == kInfoHeaderSize && bits == 8 &&
+                         (compression == kRgb || compression == kRle8);
+    d.kind = palette ? DibKind::Palette8 : DibKind::Plain;
     d.colours = colours;
     d.colourOffset = static_cast<size_t>(colourOffset);
     d.bitsOffset = static_cast<size_t>(bitsOffset);

@@ -11,7 +11,7 @@
 enum class DibKind {
     Broken,    // shorter than its own header, colour table or pixel rows say, or not a bitmap
     Plain,     // a bitmap the system's loader may read
-    Palette8,  // 40-byte header, 8 bits per pixel, uncompressed: gets its own palette
+    Palette8,  // 40-byte header, 8 bits per pixel, plain or run-length coded: gets its own palette
 };
 
 struct DibLayout {
@@ -19,7 +19,7 @@ struct DibLayout {
     uint32_t colours = 0;       // entries of the colour table
     size_t colourOffset = 0;    // bytes from the start of the resource
     size_t bitsOffset = 0;      // first byte of the pixel rows
-    size_t bitsSize = 0;        // bytes of pixel rows the header asks for (0: unknown, compressed)
+    size_t bitsSize = 0;        // bytes of pixel rows: as the header's sizes ask, or its image size when coded
 };
 
 // At most 256 colour-table entries are accepted; an 8-bit bitmap without a

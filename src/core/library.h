@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include "vomex32.h"
+#include "dates/holidays.h"
 
 // Shared objects and metrics, created at start-up. Controls select them and
 // never delete them.
@@ -42,9 +43,6 @@ LRESULT CALLBACK VoStsfWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK RiduvididuvadWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK GtextWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK GshedWndProc(HWND, UINT, WPARAM, LPARAM);
-
-// Holiday list, read from WIN.INI at load.
-int LoadHolidays();
 
 // Selects a GDI object into a device context for the length of a scope.
 class SelectGuard {

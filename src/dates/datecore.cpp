@@ -1,7 +1,8 @@
 // The exported date functions: German date texts, weekdays, moving a date.
 #include "dates/datecore.h"
 
-#include <climits>
+#include "core/decimal.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -17,10 +18,9 @@ DateClock ReferenceClock = Today;
 constexpr size_t kTextLimit = 14;        // only this much of a date text is read
 constexpr int    kCycleDays = 4 * 365 + 1;  // every four years repeat exactly
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsSeparator(char c) { return c == '.' || c == ','; }
 
-int Value(std::string_view field) { return DecimalValue(field.data(), field.data() + field.size()); }
+int Value(std::string_view field) { return ::DecimalValue(field); }
 
 }  // namespace
 
@@ -30,25 +30,9 @@ void SetReferenceClock(DateClock clock)
     ReferenceTaken = false;
 }
 
-int DecimalValue(const char* begin, const char* end)
+void CurrentDate(DATEREC* date)
 {
-    const char* p = begin;
-    while (p < end && IsSpace(*p))
-        ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    long long value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    return static_cast<int>(value > INT_MAX ? INT_MAX : value);
+    ReferenceClock(date);
 }
 
 }  // namespace dates
@@ -144,13 +128,9 @@ extern "C" int VOMEX_DATEAPI AddNDays(DATEREC* date, int n)
     if (!date)
         return 0;
     const int entryMonth = date->month;
-    long long year = date->year;
-    int m = entryMonth;
-    if (m < 1 || m > 12) {
-        const long long carry = FloorDiv(m - 1, 12);
-        year += carry;
-        m = static_cast<int>(m - 12 * carry);
-    }
+    const YearMonth folded = FoldMonth(date->year, entryMonth);
+    long long year = folded.year;
+    int m = folded.month;
     long long t = static_cast<long long>(date->day) + n;
     if (n > 0) {
         if (t > kCycleDays) {

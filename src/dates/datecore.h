@@ -5,21 +5,13 @@
 
 #include <cstddef>
 
-// The same records as in the public header; either header may come first.
-#ifndef VOMEX_DATEREC_DEFINED
-#define VOMEX_DATEREC_DEFINED
-/* 4 bytes, no gaps: year, day, month. */
-typedef struct tagDATEREC {
-    short       year;   /* full year, 2020 not 20; 0 = every year in date lists */
-    signed char day;    /* 1..31; 0 = no date */
-    signed char month;  /* 1..12 */
-} DATEREC, *LPDATEREC;
-
-/* One entry of a date list: a day, or a range when to.day and to.month are set. */
-typedef struct tagDATEPERIOD {
-    DATEREC from;
-    DATEREC to;
-} DATEPERIOD, *LPDATEPERIOD;
+// The records of the public header, without its Windows part.
+#ifdef VOMEX_RECORDS_ONLY
+#include "vomex32.h"
+#else
+#define VOMEX_RECORDS_ONLY
+#include "vomex32.h"
+#undef VOMEX_RECORDS_ONLY
 #endif
 
 // Applications pass these records by pointer: the layout is part of the
@@ -78,6 +70,18 @@ inline constexpr const char* WeekdayAbbrevs[7] = {"Mo", "Di", "Mi", "Do", "Fr", 
 constexpr long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 constexpr long long FloorMod(long long a, long long b) { return a - FloorDiv(a, b) * b; }
 
+// A month number outside 1..12 counted on into the neighbouring years:
+// month 13 of 2019 is January 2020, month 0 of 2020 December 2019.
+struct YearMonth {
+    long long year;
+    int month;  // 1..12
+};
+constexpr YearMonth FoldMonth(long long year, int month)
+{
+    const long long carry = FloorDiv(month - 1LL, 12);
+    return YearMonth{year + carry, static_cast<int>(month - 12 * carry)};
+}
+
 // Length of month 1..12, with 29 days for February of a leap year.
 constexpr int MonthLength(int month, long long year)
 {
@@ -90,9 +94,9 @@ constexpr int MonthLength(int month, long long year)
 // neighbouring years. Exact for years within a few million of 1920.
 constexpr int DayNumber(long long year, int month, int day)
 {
-    const long long carry = FloorDiv(month - 1, 12);
-    year += carry;
-    month = static_cast<int>(month - 12 * carry);
+    const YearMonth folded = FoldMonth(year, month);
+    year = folded.year;
+    month = folded.month;
     const long long y = year - 1920;
     return static_cast<int>(y * 365 + FloorDiv(y + 3, 4) + DaysBeforeMonth[month] +
                             (month >= 3 && IsLeapYear(year) ? 1 : 0) + day);
@@ -126,10 +130,9 @@ void Today(DATEREC* date);
 using DateClock = void (*)(DATEREC* date);
 void SetReferenceClock(DateClock clock);
 
-// The decimal value of a text the way atoi reads it: leading white space, an
-// optional sign, digits up to the first other character; no digits give 0.
-// Values beyond the 32-bit range saturate.
-int DecimalValue(const char* begin, const char* end);
+// Today by that clock, read anew at every call: the date controls' today
+// (their first date, the T key, the framed cell).
+void CurrentDate(DATEREC* date);
 
 }  // namespace dates
 

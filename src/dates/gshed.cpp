@@ -1,8 +1,458 @@
-// The date entry control. Registered already; until its window procedure is
-// written the class behaves like a plain window.
+// GSHED: a date entry control for dialogs. A month calendar with a month box
+// and a year box above it; the user picks a day with the mouse or the keys,
+// and every change goes to the parent as WM_COMMAND. The date is read and
+// set as text (" 5. 3.2020") and as a DATEREC; applications mark periods on
+// the calendar, and the library's holiday list marks holidays.
+#include "dates/gshed.h"
+
+#include <cstring>
+
+#include "core/blocklock.h"
+#include "core/helpers.h"
 #include "core/library.h"
+#include "dates/gshedkeys.h"
+#include "dates/gshedlayout.h"
+#include "dates/holidays.h"
+
+namespace {
+
+using dates::MarkMode;
+
+constexpr DWORD kBoxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
+static_assert(kBoxStyle == 0x50A10003, "box style");
+constexpr WORD kBoxId = 0xFFFF;
+constexpr size_t kFieldNameLimit = 10;
+constexpr int kMarkedPeriodSlots = 7200;
+constexpr LPARAM kKeepHolidayList = -1;
+
+HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGshedBlockWord)); }
+
+// Codes 5 to 7 go to the parent of the creation data, under the id of that time.
+void Notify(const GshedData& g, HWND window, WORD code)
+{
+    SendMessageA(g.parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(g.ctlId), code),
+                 reinterpret_cast<LPARAM>(window));
+}
+
+void Invalidate(HWND window, bool erase) { InvalidateRect(window, nullptr, erase); }
+
+SIZE MeasureX(HWND window, HFONT font)
+{
+    SIZE size{};
+    if (HDC dc = GetDC(window)) {
+        {
+            SelectGuard selected(dc, font);
+            GetTextExtentPointA(dc, "x", 1, &size);
+        }
+        ReleaseDC(window, dc);
+    }
+    return size;
+}
+
+LONG ClientHeight(HWND window)
+{
+    RECT r{};
+    GetClientRect(window, &r);
+    return r.bottom;
+}
+
+// A year outside the list leaves the year box without a selection.
+void SelectBoxes(const GshedData& g)
+{
+    const WPARAM year = dates::InYearWindow(g.date.year) ? static_cast<WPARAM>(g.date.year - dates::kFirstYear)
+                                                         : static_cast<WPARAM>(-1);
+    SendMessageA(g.yearBox, CB_SETCURSEL, year, 0);
+    SendMessageA(g.monthBox, CB_SETCURSEL, static_cast<WPARAM>(g.date.month - 1), 0);
+}
+
+void BuildHolidayMarks(GshedData& g)
+{
+    dates::BuildMarks(g.date, g.marks, dates::HolidayTable, dates::kHolidaySlots, MarkMode::Holidays);
+}
+
+// Every change of month or year: holiday marks only (marked periods go),
+// the boxes follow, and the parent hears of the new page.
+void RebuildPage(HWND window, GshedData& g)
+{
+    BuildHolidayMarks(g);
+    SelectBoxes(g);
+    Notify(g, window, GSHN_PAGECHANGED);
+}
+
+HWND CreateBox(HWND window, HINSTANCE instance, const dates::PixelRect& r)
+{
+    return CreateWindowExA(0, "COMBOBOX", "", kBoxStyle, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), instance, nullptr);
+}
+
+// ---------------------------------------------------------------- handlers
+
+LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = DefWindowProcA(window, WM_CREATE, wParam, lParam);
+    const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    const char* text = cs->lpszName;
+    // ",Datum": a field name of up to 10 characters behind a leading comma.
+    size_t nameLength = 0;
+    if (text && text[0] == ',') {
+        const size_t length = strnlen(text, kFieldNameLimit + 2);
+        if (length <= kFieldNameLimit + 1)
+            nameLength = length - 1;
+    }
+    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(GshedData) + nameLength);
+    if (!block)
+        return result;
+    SetWindowLongA(window, kGshedBlockWord, reinterpret_cast<LONG>(block));
+    {
+        BlockLock<GshedData> lock(window, kGshedBlockWord);
+        if (!lock) {
+            SetWindowLongA(window, kGshedBlockWord, 0);
+            LocalFree(block);
+            return result;
+        }
+        GshedData& g = *lock;
+        std::memcpy(g.fieldName, text ? text + 1 : "", nameLength);
+        g.fieldName[nameLength] = 0;
+        g.ctlId = GetWindowLongA(window, GWL_ID);
+        g.parent = cs->hwndParent;
+        g.font = ControlFont;
+        const SIZE x = MeasureX(window, g.font);
+        g.charWidth = x.cx;
+        g.charHeight = x.cy;
+        dates::CurrentDate(&g.date);
+        g.boxLeft = g.charWidth + 2;
+        g.boxesShown = 1;
+
+        g.monthBox = CreateBox(window, cs->hInstance, dates::MonthBoxRect(g.boxLeft, g.charHeight));
+        g.yearBox = CreateBox(window, cs->hInstance, dates::YearBoxRect(g.boxLeft, g.charHeight));
+        for (int m = 1; m <= 12; ++m)
+            SendMessageA(g.monthBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dates::MonthNames[m]));
+        for (int y = dates::kFirstYear; y <= dates::kLastYear; ++y) {
+            char item[8];
+            wsprintfA(item, "%d", y);
+            SendMessageA(g.yearBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        }
+        SendMessageA(g.monthBox, WM_SETFONT, reinterpret_cast<WPARAM>(g.font), 0);
+        SendMessageA(g.yearBox, WM_SETFONT, reinterpret_cast<WPARAM>(g.font), 0);
+        g.boxHeight = ClientHeight(g.monthBox);
+        SelectBoxes(g);
+        BuildHolidayMarks(g);
+    }
+    // Once the message loop runs the parent hears of the first page and can
+    // mark its periods on it.
+    PostMessageA(window, GSHM_RELOADHOLIDAYS, 0, kKeepHolidayList);
+    return result;
+}
+
+// A parent that destroys the control from a notification handler leaves the
+// block locked by the message that sent it; that message frees it.
+LRESULT OnDestroy(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (HLOCAL block = Block(window)) {
+        SetWindowLongA(window, kGshedBlockWord, 0);
+        if ((LocalFlags(block) & LMEM_LOCKCOUNT) == 0)
+            LocalFree(block);
+    }
+    return DefWindowProcA(window, WM_DESTROY, wParam, lParam);
+}
+
+void FreeIfOrphaned(HWND window, HLOCAL block)
+{
+    if (block && Block(window) != block && (LocalFlags(block) & LMEM_LOCKCOUNT) == 0)
+        LocalFree(block);
+}
+
+LRESULT OnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool gained = message == WM_SETFOCUS;
+    SetWindowLongA(window, kGshedFocusWord, gained ? 1 : 0);
+    Invalidate(window, false);
+    // Unlike the date codes: the parent and the id of the moment.
+    NotifyParent(window, gained ? GSHN_SETFOCUS : GSHN_KILLFOCUS);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void ShowBoxes(const GshedData& g, bool show)
+{
+    ShowWindow(g.monthBox, show ? SW_SHOWNORMAL : SW_HIDE);
+    ShowWindow(g.yearBox, show ? SW_SHOWNORMAL : SW_HIDE);
+}
+
+void OnSize(HWND window, GshedData& g, LPARAM lParam)
+{
+    g.boxesShown = dates::BoxesFit(LOWORD(lParam), g.charHeight) ? 1 : 0;
+    if (IsWindowVisible(window))
+        ShowBoxes(g, g.boxesShown != 0);
+    g.boxHeight = ClientHeight(g.monthBox);
+}
+
+void OnSetFont(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
+{
+    if (GetWindowLongA(window, GWL_STYLE) & GSHS_CTLFONT)
+        return;
+    g.font = reinterpret_cast<HFONT>(wParam);
+    const SIZE x = MeasureX(window, g.font);
+    g.charWidth = x.cx;
+    g.charHeight = x.cy;
+    g.boxLeft = g.charWidth + 2;
+    g.boxHeight = ClientHeight(g.monthBox);
+    SendMessageA(g.monthBox, WM_SETFONT, wParam, lParam);
+    SendMessageA(g.yearBox, WM_SETFONT, wParam, lParam);
+    Invalidate(window, lParam != 0);
+}
+
+LRESULT OnSetText(HWND window, LPARAM lParam)
+{
+    if (const char* text = reinterpret_cast<const char*>(lParam)) {
+        char head[19];
+        size_t n = 0;
+        for (; n < sizeof head - 1 && text[n]; ++n)
+            head[n] = text[n];
+        head[n] = 0;
+        DATEPERIOD entry{};
+        dates::ParsePeriod(head, &entry);
+        SendMessageA(window, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&entry.from));
+    }
+    return DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+}
+
+LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
+{
+    char* buffer = reinterpret_cast<char*>(lParam);
+    if (size == 0 || !buffer)
+        return 0;
+    char text[32];
+    size_t n = static_cast<size_t>(dates::FormatDateText(g.date, text, sizeof text));
+    if (n > size - 1)
+        n = size - 1;
+    std::memcpy(buffer, text, n);
+    buffer[n] = 0;
+    return static_cast<LRESULT>(n);
+}
+
+// False for Space and the keys outside the table, which answer 0.
+bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
+{
+    DATEREC today{};
+    dates::CurrentDate(&today);
+    const int dayBefore = g.date.day;
+    const dates::KeyStep step = dates::StepByKey(&g.date, static_cast<unsigned>(key), today);
+    switch (step.action) {
+    case dates::KeyAction::Ignored:
+        return false;
+    case dates::KeyAction::Chosen:
+        Notify(g, window, GSHN_CHOSEN);
+        return false;
+    case dates::KeyAction::FocusYearBox:
+    case dates::KeyAction::FocusMonthBox:
+        // A hidden box must not take the keyboard.
+        if (g.boxesShown) {
+            HWND box = step.action == dates::KeyAction::FocusYearBox ? g.yearBox : g.monthBox;
+            PostMessageA(g.parent, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), 1);
+        }
+        break;
+    case dates::KeyAction::Moved:
+        if (step.beep)
+            MessageBeep(0);
+        if (step.changed)
+            RebuildPage(window, g);
+        else if (g.date.day != dayBefore)
+            Notify(g, window, GSHN_DAYCHANGED);
+        break;
+    }
+    Invalidate(window, false);
+    return true;
+}
+
+void OnBoxChoice(HWND window, GshedData& g)
+{
+    const int month = static_cast<int>(SendMessageA(g.monthBox, CB_GETCURSEL, 0, 0));
+    const int year = static_cast<int>(SendMessageA(g.yearBox, CB_GETCURSEL, 0, 0));
+    dates::ChooseFromBoxes(&g.date, month, year);
+    BuildHolidayMarks(g);
+    Notify(g, window, GSHN_PAGECHANGED);
+    Invalidate(window, false);
+}
+
+// The first click of a pair selects the cell (turning the page for a day of
+// another month); the second chooses a day of the page it was shown on.
+void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
+{
+    const dates::PageGeometry page{static_cast<int>(g.boxLeft),
+                                   static_cast<int>(2 * g.charHeight + g.boxHeight),
+                                   static_cast<int>(g.cellWidth), static_cast<int>(g.cellHeight)};
+    const int x = static_cast<short>(LOWORD(lParam));
+    const int y = static_cast<short>(HIWORD(lParam));
+    DATEREC cell{};
+    bool otherPage = false;
+    if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+        const int dayBefore = g.date.day;
+        g.date = cell;
+        if (otherPage)
+            RebuildPage(window, g);
+        else if (cell.day != dayBefore)
+            Notify(g, window, GSHN_DAYCHANGED);
+        if (second && !otherPage)
+            Notify(g, window, GSHN_CHOSEN);
+        Invalidate(window, false);
+    } else if (!second) {
+        Invalidate(window, false);
+    }
+    SetFocus(window);
+}
+
+bool ReadControlDate(LPARAM lParam, DATEREC* date)
+{
+    if (!lParam)
+        return false;
+    std::memcpy(date, reinterpret_cast<const void*>(lParam), sizeof *date);
+    return dates::IsControlDate(*date);
+}
+
+LRESULT OnGetDate(HWND window, GshedData& g, LPARAM lParam)
+{
+    DATEREC held;
+    if (!ReadControlDate(lParam, &held))
+        return 0;
+    std::memcpy(reinterpret_cast<void*>(lParam), &g.date, sizeof g.date);
+    Notify(g, window, GSHN_DAYCHANGED);
+    return 1;
+}
+
+LRESULT OnSetDate(HWND window, GshedData& g, LPARAM lParam)
+{
+    DATEREC date;
+    if (!ReadControlDate(lParam, &date))
+        return 0;
+    const bool otherPage = date.month != g.date.month || date.year != g.date.year;
+    const bool otherDay = date.day != g.date.day;
+    g.date = date;
+    if (otherPage)
+        RebuildPage(window, g);
+    else if (otherDay)
+        Notify(g, window, GSHN_DAYCHANGED);
+    Invalidate(window, false);
+    Notify(g, window, GSHN_DAYCHANGED);
+    return 1;
+}
+
+// Added to the present marks; shown at the next painting, dropped at the
+// next page.
+void OnMarkPeriods(GshedData& g, LPARAM lParam)
+{
+    const char* text = reinterpret_cast<const char*>(lParam);
+    if (!text)
+        return;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kMarkedPeriodSlots * sizeof(DATEPERIOD));
+    if (!memory)
+        return;
+    if (auto* table = static_cast<DATEPERIOD*>(GlobalLock(memory))) {
+        const int count = dates::ParseDateList(text, table, kMarkedPeriodSlots);
+        dates::BuildMarks(g.date, g.marks, table, count, MarkMode::Periods);
+        GlobalUnlock(memory);
+    }
+    GlobalFree(memory);
+}
+
+void OnReloadHolidays(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
+{
+    if (lParam != kKeepHolidayList)
+        LoadHolidays();
+    RebuildPage(window, g);
+    Invalidate(window, wParam != 0);
+}
+
+LRESULT OnPaint(HWND window, GshedData* g)
+{
+    PAINTSTRUCT ps;
+    if (HDC dc = BeginPaint(window, &ps)) {
+        PaintGshed(window, dc, g);
+        EndPaint(window, &ps);
+    }
+    return 0;
+}
+
+LRESULT Dispatch(HWND window, GshedData* g, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsRegisteredMessage(message, BwmGetFieldName))
+        return AnswerFieldName(window, wParam, lParam, g ? g->fieldName : nullptr, kFieldNameLimit, 1);
+    switch (message) {
+    case WM_PAINT:
+        return OnPaint(window, g);
+    case WM_PRINTCLIENT:
+        if (wParam)
+            PaintGshed(window, reinterpret_cast<HDC>(wParam), g);
+        return 0;
+    case WM_SETTEXT:
+        return OnSetText(window, lParam);
+    case WM_GETTEXT:
+        return g ? OnGetText(*g, wParam, lParam) : 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CTLCOLORLISTBOX:
+        if (!wParam)
+            break;
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(192, 192, 192));
+        return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+    case GSHM_GETDATE:
+        return g ? OnGetDate(window, *g, lParam) : 0;
+    case GSHM_SETDATE:
+        return g ? OnSetDate(window, *g, lParam) : 0;
+    case GSHM_MARKPERIODS:
+        if (g)
+            OnMarkPeriods(*g, lParam);
+        return 0;
+    }
+    if (!g)
+        return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_SIZE:
+        OnSize(window, *g, lParam);
+        break;
+    case WM_SHOWWINDOW:
+        ShowBoxes(*g, wParam != 0 && g->boxesShown);
+        break;
+    case WM_SETFONT:
+        OnSetFont(window, *g, wParam, lParam);
+        break;
+    case WM_KEYDOWN:
+        if (!OnKeyDown(window, *g, wParam))
+            return 0;
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == kBoxId && HIWORD(wParam) == CBN_SELCHANGE)
+            OnBoxChoice(window, *g);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnClick(window, *g, lParam, message == WM_LBUTTONDBLCLK);
+        break;
+    case GSHM_RELOADHOLIDAYS:
+        OnReloadHolidays(window, *g, wParam, lParam);
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
 
 LRESULT CALLBACK GshedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(window, wParam, lParam);
+    case WM_DESTROY:
+        return OnDestroy(window, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return OnFocus(window, message, wParam, lParam);
+    }
+    const HLOCAL block = Block(window);
+    LRESULT result;
+    {
+        BlockLock<GshedData> lock(window, kGshedBlockWord);
+        result = Dispatch(window, lock.get(), message, wParam, lParam);
+    }
+    FreeIfOrphaned(window, block);
+    return result;
 }

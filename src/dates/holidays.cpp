@@ -3,6 +3,9 @@
 
 #include <climits>
 #include <cstring>
+#include <string_view>
+
+#include "core/decimal.h"
 
 namespace dates {
 
@@ -18,6 +21,11 @@ struct DateRead {
     Terminator terminator;
     const char* at;     // the terminating "-" or ",", or the text's NUL
 };
+
+int Value(const char* begin, const char* end)
+{
+    return ::DecimalValue(std::string_view(begin, static_cast<size_t>(end - begin)));
+}
 
 Terminator Kind(char c)
 {
@@ -39,16 +47,16 @@ DateRead ReadDate(const char* p, DATEREC* date)
     const char* dot = std::strchr(p, '.');
     if (!dot)
         return {false, false, Terminator::End, nullptr};
-    const int day = DecimalValue(p, dot);
+    const int day = Value(p, dot);
     const char* monthStart = dot + 1;
     const char* end = Find(monthStart, ".-,");
-    const int month = DecimalValue(monthStart, end);
+    const int month = Value(monthStart, end);
     const bool hasYear = *end == '.';
     int year = 0;
     if (hasYear) {
         const char* yearStart = end + 1;
         end = Find(yearStart, "-,");
-        year = DecimalValue(yearStart, end);
+        year = Value(yearStart, end);
         if (year < 100)
             year += 1900;
     }

@@ -16,9 +16,9 @@ DATEREC MovedBy(DATEREC date, int days)
 // with a month out of range.
 void DisplayedMonth(const DATEREC& selected, int* month, long long* year)
 {
-    const long long carry = FloorDiv(selected.month - 1, 12);
-    *month = static_cast<int>(selected.month - 12 * carry);
-    *year = selected.year + carry;
+    const YearMonth folded = FoldMonth(selected.year, selected.month);
+    *month = folded.month;
+    *year = folded.year;
 }
 
 }  // namespace

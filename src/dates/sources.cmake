@@ -4,6 +4,8 @@ set(VOMEX_DATES_PURE_SOURCES
   src/dates/datecore.cpp
   src/dates/holidays.cpp
   src/dates/monthpage.cpp
+  src/dates/gshedlayout.cpp
+  src/dates/gshedkeys.cpp
 )
 if(NOT VOMEX_WIN32)
   list(APPEND VOMEX_DATES_PURE_SOURCES src/dates/today_host.cpp)

@@ -128,6 +128,26 @@ TEST(LoadBitmapPalette, EightBitPictureBringsThePaletteOfItsColourTable)
     }
 }
 
+// Run-length coded rows with their image size keep the palette path.
+TEST(LoadBitmapPalette, RunLengthCodedEightBitPictureBringsItsPaletteToo)
+{
+    Loaded p(Program(), Id(IDB_RLE8));
+    EXPECT_EQ(p.result, 1);
+    ASSERT_NE(p.bitmap, nullptr);
+    ASSERT_NE(p.palette, nullptr);
+    const std::vector<COLORREF> entries = EntriesOf(p.palette);
+    ASSERT_EQ(entries.size(), 256u);
+    EXPECT_EQ(entries[0], RGB(0, 11, 255));
+    EXPECT_EQ(entries[10], RGB(10, 125, 245));
+    EXPECT_EQ(entries[255], RGB(255, 230, 0));
+    ASSERT_EQ(BitmapSize(p.bitmap).cx, 8);
+    ASSERT_EQ(BitmapSize(p.bitmap).cy, 4);
+    const std::vector<COLORREF> px = PixelsOf(p.bitmap, p.palette);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(px[y * 8 + x], Colour256(x < 5 ? 10 + y : 200 + y)) << x << "," << y;
+}
+
 // Sixteen entries (biClrUsed 16): the palette has those sixteen, and the
 // rows start right behind them.
 TEST(LoadBitmapPalette, ShortColourTableGivesAPaletteOfItsEntries)

@@ -172,7 +172,7 @@ TEST(PaletteBitmapBytes, OtherBitmapsAreNotThePalettePath)
     const Bytes cases[] = {
         Header(10, 6, 4) + Table(16) + Fill(RowBytes(10, 4, 6)),
         Header(3, 3, 24) + Fill(RowBytes(3, 24, 3)),
-        Header(4, 4, 8, 0, 1, 40, 6) + Table(256) + Bytes{0, 0, 0, 1, 0, 0},
+        Header(4, 4, 4, 0, 2, 40, 6) + Table(16) + Bytes{4, 0x12, 0, 0, 0, 1},
         Header(4, 4, 8, 0, 0, 124) + Table(256) + Fill(16),
     };
     for (const Bytes& bytes : cases) {
@@ -181,6 +181,33 @@ TEST(PaletteBitmapBytes, OtherBitmapsAreNotThePalettePath)
         EXPECT_EQ(r.bitmap, nullptr);
         EXPECT_EQ(r.palette, nullptr);
     }
+}
+
+// Coded rows with an image size take the palette path; the system's decoder
+// is held to the image size, also when the codes do not end there.
+TEST(PaletteBitmapBytes, RunLengthCodedEightBitRowsAreThePalettePath)
+{
+    const Bytes cases[] = {
+        Header(4, 2, 8, 0, 1, 40, 10) + Table(256) + Bytes{4, 7, 0, 0, 2, 9, 2, 8, 0, 1},
+        Header(4, 4, 8, 0, 1, 40, 4) + Table(256) + Bytes{4, 7, 0, 0},
+        Header(4, 4, 8, 0, 1, 40, 3) + Table(256) + Bytes{0, 200, 7},
+    };
+    for (const Bytes& bytes : cases) {
+        const Result r = Inspect(bytes);
+        EXPECT_EQ(r.kind, ResourceBitmap::Made);
+        EXPECT_NE(r.palette, nullptr);
+        Release(r);
+    }
+    const Result r = Inspect(cases[0]);
+    ASSERT_NE(r.bitmap, nullptr);
+    const std::vector<COLORREF> px = testbed::PixelsOf(r.bitmap, r.palette);
+    ASSERT_EQ(px.size(), 8u);
+    // Table colour i is (i, 255 - i, 3i); the bottom row is coded first.
+    EXPECT_EQ(px[0], RGB(9, 246, 27));
+    EXPECT_EQ(px[2], RGB(8, 247, 24));
+    EXPECT_EQ(px[4], RGB(7, 248, 21));
+    EXPECT_EQ(px[7], RGB(7, 248, 21));
+    Release(r);
 }
 
 TEST(PaletteBitmapBytes, LeavesNoGdiObjectBehind)

@@ -67,7 +67,13 @@ std::vector<Good> GoodCases()
         {"8 bpp, 124-byte header", Header(4, 4, 8, 0, 0, 124) + Table(256) + Fill(16),
          DibKind::Plain, 256, 124, 124 + 1024, 16},
         {"8 bpp, run-length coded", Header(4, 4, 8, 0, 1, 40, 10) + Table(256) + Fill(10),
-         DibKind::Plain, 256, 40, 1064, 0},
+         DibKind::Palette8, 256, 40, 1064, 10},
+        {"8 bpp, run-length coded, biClrUsed 16", Header(4, 4, 8, 16, 1, 40, 6) + Table(16) + Fill(9),
+         DibKind::Palette8, 16, 40, 104, 6},
+        {"4 bpp, run-length coded", Header(4, 4, 4, 0, 2, 40, 6) + Table(16) + Fill(6),
+         DibKind::Plain, 16, 40, 104, 6},
+        {"8 bpp, run-length coded, 124-byte header", Header(4, 4, 8, 0, 1, 124, 6) + Table(256) + Fill(6),
+         DibKind::Plain, 256, 124, 124 + 1024, 6},
         {"core header, 8 bpp", CoreHeader(4, 2, 8) + Fill(3 * 256) + Fill(8),
          DibKind::Plain, 256, 12, 12 + 768, 8},
         {"core header, 24 bpp", CoreHeader(2, 2, 24) + Fill(16), DibKind::Plain, 0, 12, 12, 16},
@@ -87,11 +93,9 @@ TEST(BitmapResourceLayout, WellFormedResources)
     }
 }
 
-TEST(BitmapResourceLayout, EveryShorterCopyOfAnUncompressedBitmapIsBroken)
+TEST(BitmapResourceLayout, EveryShorterCopyIsBroken)
 {
     for (const Good& g : GoodCases()) {
-        if (g.bitsSize == 0)
-            continue;  // compressed: the rows' size is not known
         SCOPED_TRACE(g.what);
         const size_t needed = g.bitsOffset + g.bitsSize;
         for (size_t n = 0; n < needed; ++n) {

@@ -63,6 +63,24 @@ def dib(width, height, bits, colours, index, used=0):
     return header(width, height, bits, used) + table(colours) + rows(width, height, bits, index)
 
 
+def rle8_rows(width, height, index):
+    """Bottom-up rows coded as runs of equal pixels, each row ended by 0 0,
+    the picture by 0 1."""
+    out = bytearray()
+    for y in reversed(range(height)):
+        x = 0
+        while x < width:
+            v = index(x, y)
+            n = 1
+            while x + n < width and n < 255 and index(x + n, y) == v:
+                n += 1
+            out += bytes((n, v))
+            x += n
+        out += b"\x00\x00"
+    out[-1] = 1
+    return bytes(out)
+
+
 def bmp_file(dib_bytes, colour_count):
     offset = 14 + 40 + 4 * colour_count
     return struct.pack("<2sIHHI", b"BM", 14 + len(dib_bytes), 0, 0, offset) + dib_bytes
@@ -77,6 +95,9 @@ def palette_set():
     files["pal8.bmp"] = bmp_file(pal8, 256)
     files["pal8_16.bmp"] = bmp_file(pal8_16, 16)
     files["plain4.bmp"] = bmp_file(dib(10, 6, 4, VGA, lambda x, y: (x + y) % 16), 16)
+    codes = rle8_rows(8, 4, lambda x, y: 10 + y if x < 5 else 200 + y)
+    rle8 = struct.pack("<IiiHHIIiiII", 40, 8, 4, 1, 8, 1, len(codes), 2835, 2835, 0, 0)
+    files["rle8.bmp"] = bmp_file(rle8 + table(full) + codes, 256)
 
     # Resources that claim more than they hold, or hold no bitmap at all.
     files["short8.bin"] = pal8[:100]                                   # 8 bpp, 100 bytes

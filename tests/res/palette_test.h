@@ -5,6 +5,7 @@
 #define IDB_PAL8        200  /* 8 bpp, 16 x 16, 256 colours, pixel (x, y) = colour y * 16 + x */
 #define IDB_PAL8_16     201  /* 8 bpp, 12 x 10, biClrUsed 16, pixel (x, y) = colour (x + 2y) mod 16 */
 #define IDB_PLAIN4      202  /* 4 bpp, 10 x 6 */
+#define IDB_RLE8        203  /* 8 bpp run-length coded, 8 x 4, 256 colours, pixel (x, y) = colour 10 + y left of x = 5, else 200 + y */
 
 /* Raw resource bytes of type 2 (RT_BITMAP) that are no sound bitmap. */
 #define IDB_SHORT8      300  /* 8 bpp header, 100 bytes in all */
