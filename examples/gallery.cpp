@@ -21,6 +21,7 @@ const GalleryPage kPages[] = {
     {"buttons", IDD_BUTTONS, ButtonsPageProc},
     {"pages", IDD_PAGES, PagesPageProc},
     {"dates", IDD_DATES, DatesPageProc},
+    {"status", IDD_STATUS, StatusPageProc},
 };
 
 struct GaugeSetup {
@@ -135,9 +136,16 @@ INT_PTR CALLBACK GaugesPageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             SendMessageA(w, GGM_SETRANGE, static_cast<WPARAM>(g.range), 0);
             SendMessageA(w, GGM_SETPOS, static_cast<WPARAM>(g.position), 0);
         }
-        if (lParam != 1)
+        if (lParam != 1) {
             SetTimer(dialog, IDT_ANIMATE, 100, nullptr);
-        return TRUE;
+            return TRUE;
+        }
+        // The screenshot shows the help line of the focused OK button and
+        // the clock at a fixed time.
+        KillTimer(dialog, IDT_STSB_CLOCK);
+        SetDlgItemTextA(GetDlgItem(dialog, IDC_STSB), IDC_STSB_CLOCK, "9:05:07");
+        SetFocus(GetDlgItem(dialog, IDOK));
+        return FALSE;
     case WM_TIMER:
         Animate(dialog);
         return TRUE;

@@ -14,6 +14,9 @@
 #define IDC_GAUGE_BACK   206
 #define IDC_OPEN_FIRST   290  /* buttons that open the other pages: 290, 291, ... */
 #define IDT_ANIMATE      1
+// The main page's menu; its items carry the ids of the page buttons.
+#define IDM_GALLERY      101
+#define IDM_PRINT        280  /* grayed: its help text has the suffix */
 
 // The library's bitmaps, enlarged (control ids 300-399).
 #define IDD_BITMAPS      110
@@ -38,6 +41,12 @@
 #define IDC_DATES_BORDER 701
 #define IDC_DATES_NARROW 702
 #define IDC_DATES_LOG    710
+// Status bars built by hand (control ids 800-899).
+#define IDD_STATUS          180
+#define IDC_STATUS_STRETCH  810  /* bars; their fields follow at +1, +2, ... */
+#define IDC_STATUS_FILL     820
+#define IDC_STATUS_EMPTY    830
+#define IDC_STATUS_BOTTOM   840
 
 #ifndef RC_INVOKED
 #include <windows.h>
@@ -53,6 +62,7 @@ INT_PTR CALLBACK BitmapsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK ButtonsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK PagesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK DatesPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK StatusPageProc(HWND, UINT, WPARAM, LPARAM);
 #endif
 
 #endif

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kBrushWord = DLGWINDOWEXTRA + 0;
-constexpr int kIconWord = DLGWINDOWEXTRA + 4;
-constexpr int kDataWord = DLGWINDOWEXTRA + 8;
+constexpr int kBrushWord = BDWL_BRUSH;
+constexpr int kIconWord = BDWL_ICON;
+constexpr int kDataWord = BDWL_DATA;
 static_assert(kBrushWord == 30 && kIconWord == 34 && kDataWord == 38, "the class's window words");
 static_assert(kDataWord + 4 == DLGWINDOWEXTRA + 12, "three words after the dialog manager's");
 

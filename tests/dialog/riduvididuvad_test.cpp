@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/dcstate.h"
 #include "support/dialog.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
@@ -183,6 +184,7 @@ TEST_F(DialogClass, EraseFillsTheClientAreaAndAnswersOne)
     EXPECT_EQ(c.At(0, 0), kBlue);
     EXPECT_EQ(c.At(client.right - 1, client.bottom - 1), kBlue);
     EXPECT_EQ(c.At(client.right, client.bottom), kBlack);
+    EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(d.hwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); });
     SendMessageA(d.hwnd(), BDM_SETBRUSH, 0, 0);
     DeleteObject(blue);
 }
@@ -211,7 +213,7 @@ TEST_F(DialogClass, WindowWordsRoundTrip)
     for (LONG value : {LONG(0x12345678), LONG(-1), LONG(0)}) {
         SendMessageA(w, BDM_SETDATA, 99, value);  // wParam is ignored
         EXPECT_EQ(SendMessageA(w, BDM_GETDATA, 0, 0), value);
-        EXPECT_EQ(GetWindowLongA(w, DLGWINDOWEXTRA + 8), value);
+        EXPECT_EQ(GetWindowLongA(w, BDWL_DATA), value);
     }
     HICON icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_HAND));
     d.Pump();
@@ -219,10 +221,10 @@ TEST_F(DialogClass, WindowWordsRoundTrip)
     RECT update;
     EXPECT_FALSE(GetUpdateRect(w, &update, FALSE));  // no repaint
     EXPECT_EQ(SendMessageA(w, BDM_GETICON, 0, 0), reinterpret_cast<LRESULT>(icon));
-    EXPECT_EQ(GetWindowLongA(w, DLGWINDOWEXTRA + 4), reinterpret_cast<LONG>(icon));
+    EXPECT_EQ(GetWindowLongA(w, BDWL_ICON), reinterpret_cast<LONG>(icon));
     HBRUSH brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     SendMessageA(w, BDM_SETBRUSH, reinterpret_cast<WPARAM>(brush), 0);
-    EXPECT_EQ(GetWindowLongA(w, DLGWINDOWEXTRA), reinterpret_cast<LONG>(brush));
+    EXPECT_EQ(GetWindowLongA(w, BDWL_BRUSH), reinterpret_cast<LONG>(brush));
     // The dialog manager's own words are still its own.
     EXPECT_EQ(SendMessageA(w, DM_GETDEFID, 0, 0) >> 16, DC_HASDEFID);
 }

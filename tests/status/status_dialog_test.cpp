@@ -130,7 +130,7 @@ TEST_F(AutoStatus, HelpLineFollowsTheFocusUnderRealKeys)
     EXPECT_EQ(Info(), "Erste Schaltfl\xE4" "che");
     ASSERT_TRUE(dialog->SendKey(VK_TAB));
     ASSERT_EQ(GetFocus(), dialog->Item(IDC_SECOND));
-    EXPECT_EQ(Info(), "Zweite Schaltfl\xE4" "che");
+    EXPECT_EQ(Info(), "Kontrollk\xE4" "stchen");
     // The edit field sends no focus notification; its command brings its text.
     ASSERT_TRUE(dialog->SendKey(VK_TAB));
     ASSERT_EQ(GetFocus(), dialog->Item(IDC_EDIT));
@@ -163,7 +163,7 @@ TEST_F(AutoStatus, LastInfoIdCarriesOverToTheNextDialog)
     ASSERT_EQ(GetFocus(), dialog->Item(IDC_FIRST));
     EXPECT_EQ(Info(), "");
     dialog->Focus(dialog->Item(IDC_SECOND));
-    EXPECT_EQ(Info(), "Zweite Schaltfl\xE4" "che");
+    EXPECT_EQ(Info(), "Kontrollk\xE4" "stchen");
 }
 
 TEST_F(AutoStatus, CommandsLoadByTheirFullWParam)

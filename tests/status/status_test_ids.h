@@ -2,12 +2,12 @@
 #ifndef VOMEX_TESTS_STATUS_IDS_H
 #define VOMEX_TESTS_STATUS_IDS_H
 
-#define IDD_AUTO_DIALOG   100  /* RIDUVIDIDUVAD with BDS_STATUSBAR: two VOMEX buttons */
+#define IDD_AUTO_DIALOG   100  /* RIDUVIDIDUVAD with BDS_STATUSBAR: VOMEX, VOCHECK, an edit field */
 #define IDD_PLAIN_DIALOG  101  /* the system's dialog class; its procedure calls StsbAutoInfo */
 #define IDM_AUTO_MENU     102
 
 #define IDC_FIRST         101  /* VOMEX */
-#define IDC_SECOND        102  /* VOMEX */
+#define IDC_SECOND        102  /* VOCHECK */
 #define IDC_EDIT          103  /* a standard edit field */
 #define IDC_NO_HELP       104  /* a VOMEX without a help string */
 
