@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/dcstate.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 
 namespace {
@@ -389,10 +390,10 @@ TEST_F(StatusField, ManyBarsLeakNoGdiObjects)
         testbed::PumpMessages();
     };
     cycle(0);  // the first round loads what the system keeps
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 1; i <= 40; ++i)
         cycle(i);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 }  // namespace
