@@ -127,6 +127,23 @@ TEST_F(StatusBar, CreateAndAddFieldRefuseMissingWindows)
     EXPECT_EQ(StsbAddField(reinterpret_cast<HWND>(0x7FFE), GetModuleHandleA(nullptr), 1, 10, 10, 0), nullptr);
 }
 
+TEST_F(StatusBar, AutoInfoWithoutADialogDoesNothing)
+{
+    const UINT messages[] = {WM_INITDIALOG, WM_SIZE, WM_TIMER, WM_MENUSELECT, WM_COMMAND, WM_DESTROY};
+    for (UINT m : messages)
+        EXPECT_EQ(StsbAutoInfo(nullptr, m, m == WM_TIMER ? IDT_STSB_CLOCK : 0, 0), 0);
+    EXPECT_EQ(StsbAutoInfo(reinterpret_cast<HWND>(0x7FFE), WM_INITDIALOG, 0, 0), 0);
+    // No timer was started for the thread: nothing ticks within 1.3 seconds.
+    MSG msg;
+    const DWORD end = GetTickCount() + 1300;
+    bool ticked = false;
+    while (!ticked && static_cast<LONG>(end - GetTickCount()) > 0) {
+        ticked = PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && msg.hwnd == nullptr;
+        Sleep(20);
+    }
+    EXPECT_FALSE(ticked);
+}
+
 TEST_F(StatusBar, AddFieldSetsTheWordsAndCountsNegativeWidthsInCharacters)
 {
     HWND f = StsbAddField(bar, GetModuleHandleA(nullptr), 5, 30, 120, 12345);
