@@ -540,6 +540,113 @@ TEST_P(GshedFonts, CellsColoursAndBars)
 
 INSTANTIATE_TEST_SUITE_P(Fonts, GshedFonts, ::testing::Values(0, 20));
 
+TEST_F(Gshed, SelectedDayIsDarkGrayWhateverItsMarksAndTodayIsFramedOnAnyPage)
+{
+    SetToday(D(1, 1, 2021));  // cell 32 of the December 2020 page
+    HWND c = Create(",D", 0, 360, 300);
+    ASSERT_EQ(SetDate(c, D(26, 12, 2020)), 1);  // a Saturday in the holiday range 25.12-26.12
+    InvalidateRect(c, nullptr, FALSE);
+    const Capture shot = Painted(c);
+    const dates::PixelRect selected = CellAt(c, 26).r;
+    EXPECT_EQ(shot.At(selected.left + 1, selected.top + 1), kGray);
+    EXPECT_EQ(InkOf(shot, selected, kGray), kWhite);
+    EXPECT_EQ(shot.Count(selected.left + 1, selected.top + 1, selected.right, selected.bottom - 2, kRed), 0);
+    EXPECT_EQ(shot.Count(selected.left, selected.bottom - 2, selected.right, selected.bottom, kRed),
+              2 * (selected.right - selected.left));
+    // Today as a grayed day of the next month: framed all the same.
+    const dates::PixelRect today = CellAt(c, 32).r;
+    EXPECT_EQ(InkOf(shot, today, kLight), kGray);
+    EXPECT_EQ(shot.At(today.left + 1, today.top + 1), kWhite);
+    EXPECT_EQ(shot.At(today.right - 1, today.bottom - 1), kGray);
+    // Today selected: the dark fill inside the raised frame.
+    ASSERT_EQ(SetDate(c, D(31, 12, 2020)), 1);
+    SetToday(D(31, 12, 2020));
+    InvalidateRect(c, nullptr, FALSE);
+    const Capture again = Painted(c);
+    const dates::PixelRect both = CellAt(c, 31).r;
+    EXPECT_EQ(again.At(both.left + 1, both.top + 1), kWhite);
+    EXPECT_EQ(again.At(both.left + 2, both.top + 2), kGray);
+    EXPECT_EQ(again.At(both.right - 1, both.bottom - 1), kGray);
+}
+
+// A parent that marks its periods whenever the page turns.
+WNDPROC MarkingParentProc;
+LRESULT CALLBACK MarkOnNewPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == GSHN_PAGECHANGED)
+        SendMessageA(reinterpret_cast<HWND>(lParam), GSHM_MARKPERIODS, 0,
+                     reinterpret_cast<LPARAM>("2.11.2020-4.11.2020"));
+    return CallWindowProcA(MarkingParentProc, window, message, wParam, lParam);
+}
+
+TEST_F(Gshed, PeriodsMarkedOnANewPageShowAtOnce)
+{
+    HWND c = Create(",D", 0, 360, 300);
+    ASSERT_EQ(SetDate(c, D(10, 12, 2020)), 1);
+    UpdateWindow(c);
+    MarkingParentProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MarkOnNewPage)));
+    SendMessageA(c, WM_KEYDOWN, VK_NEXT, 0);  // November 2020: cell 0 is 26 October
+    SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MarkingParentProc));
+    const Capture shot = Painted(c);
+    const dates::PixelRect second = CellAt(c, 7).r;
+    EXPECT_EQ(shot.At(second.right - 1, second.bottom - 3), kGreen);
+    EXPECT_EQ(shot.At(CellAt(c, 8).r.left + 1, CellAt(c, 8).r.bottom - 3), kGreen);
+}
+
+TEST_F(Gshed, FontsFromTheParentUnlessTheControlFontIsKept)
+{
+    HFONT big = CreateFontA(24, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HWND c = Create(",D", 0, 360, 300);
+    HWND kept = Create(",K", GSHS_CTLFONT, 360, 300, 101, 0, 0);
+    const GshedData before = ReadBlock(c);
+    for (HWND w : {c, kept})
+        SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(big), 0);
+    const GshedData g = ReadBlock(c);
+    EXPECT_EQ(g.font, big);
+    const SIZE x = testbed::TextExtent(c, big, "x");
+    EXPECT_EQ(g.charWidth, x.cx);
+    EXPECT_EQ(g.charHeight, x.cy);
+    EXPECT_EQ(g.boxLeft, x.cx + 2);
+    // Measured before the boxes take the font; they keep their place.
+    EXPECT_EQ(g.boxHeight, before.boxHeight);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(g.monthBox, WM_GETFONT, 0, 0)), big);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(g.yearBox, WM_GETFONT, 0, 0)), big);
+    RECT r;
+    GetWindowRect(g.monthBox, &r);
+    MapWindowPoints(nullptr, c, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, before.boxLeft);
+
+    const GshedData k = ReadBlock(kept);
+    EXPECT_EQ(k.font, ControlFont);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(k.monthBox, WM_GETFONT, 0, 0)), ControlFont);
+
+    // The redraw flag asks for erasing.
+    log->Watch(c, "control");
+    log->Only({WM_ERASEBKGND});
+    UpdateWindow(c);
+    SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(big), 1);
+    UpdateWindow(c);
+    EXPECT_EQ(log->Of(c, WM_ERASEBKGND).size(), 1u);
+    DestroyWindow(c);
+    DestroyWindow(kept);
+    DeleteObject(big);
+}
+
+TEST_F(Gshed, DroppedListsAreLightGray)
+{
+    HWND c = Create();
+    HDC dc = GetDC(c);
+    SetBkColor(dc, RGB(1, 2, 3));
+    EXPECT_EQ(SendMessageA(c, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), 0),
+              reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH)));
+    EXPECT_EQ(GetBkColor(dc), kLight);
+    ReleaseDC(c, dc);
+    // Without a device context: the default processing.
+    EXPECT_EQ(SendMessageA(c, WM_CTLCOLORLISTBOX, 0, 0), DefWindowProcA(c, WM_CTLCOLORLISTBOX, 0, 0));
+    EXPECT_NE(SendMessageA(c, WM_CTLCOLORLISTBOX, 0, 0), reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH)));
+}
+
 TEST_F(Gshed, LowCellsHaveAThinHolidayBarAndNoPeriodBars)
 {
     HWND c = Create(",D", 0, 300, 140);
