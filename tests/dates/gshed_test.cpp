@@ -633,6 +633,45 @@ TEST_F(Gshed, FontsFromTheParentUnlessTheControlFontIsKept)
     DeleteObject(big);
 }
 
+TEST_F(Gshed, ADayChangeLeavesTheBoxesAlone)
+{
+    // Just wide enough for the boxes: the header runs into the year box.
+    HWND probe = Create(",D");
+    const int wide = 21 * ReadBlock(probe).charHeight + 1;
+    DestroyWindow(probe);
+    HWND c = Create(",D", 0, wide, 220);
+    const GshedData g = ReadBlock(c);
+    ASSERT_EQ(g.boxesShown, 1);
+    ASSERT_EQ(SetDate(c, D(5, 3, 2020)), 1);
+    InvalidateRect(c, nullptr, TRUE);
+    UpdateWindow(c);
+    RECT box;
+    GetWindowRect(g.yearBox, &box);
+    MapWindowPoints(nullptr, c, reinterpret_cast<POINT*>(&box), 2);
+    const Capture before(c);
+    log->Watch(g.monthBox, "month box");
+    log->Watch(g.yearBox, "year box");
+    log->Watch(c, "control");
+    log->Only({WM_PAINT});
+    log->Clear();
+    SendMessageA(c, WM_KEYDOWN, VK_RIGHT, 0);
+    UpdateWindow(c);
+    EXPECT_TRUE(log->Matches({{c, WM_PAINT, 0, 0, testbed::kAnyDelivery}}));
+    const Capture after(c);
+    int changed = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            changed += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(changed, 0);
+    // The header did change, right of the box.
+    EXPECT_NE(InkBounds(before, RECT{box.right, 0, wide, box.bottom}).right, 0);
+    int header = 0;
+    for (int y = 0; y < box.bottom; ++y)
+        for (int x = box.right; x < wide; ++x)
+            header += before.At(x, y) != after.At(x, y);
+    EXPECT_GT(header, 0);
+}
+
 TEST_F(Gshed, DroppedListsAreLightGray)
 {
     HWND c = Create();
