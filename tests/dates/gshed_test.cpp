@@ -878,6 +878,35 @@ TEST_F(Gshed, NoGdiObjectLeaksOverManyControls)
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
 }
 
+TEST_F(Gshed, WithoutABlockOnlyTheDefaultProcessingRemains)
+{
+    HWND c = Create(",D");
+    const LONG block = GetWindowLongA(c, kGshedBlockWord);
+    SetWindowLongA(c, kGshedBlockWord, 0);
+    DATEREC d = D(5, 3, 2020);
+    char text[16] = "unchanged";
+    EXPECT_EQ(SendMessageA(c, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&d)), 0);
+    EXPECT_EQ(SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&d)), 0);
+    EXPECT_EQ(SendMessageA(c, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)), 0);
+    EXPECT_STREQ(text, "unchanged");
+    EXPECT_EQ(SendMessageA(c, RegisterWindowMessageA(BWMSTR_GETFIELDNAME), sizeof text,
+                           reinterpret_cast<LPARAM>(text)), 0);
+    EXPECT_EQ(SendMessageA(c, GSHM_MARKPERIODS, 0, reinterpret_cast<LPARAM>("1.1-2.1")), 0);
+    for (WPARAM key : {WPARAM(VK_RIGHT), WPARAM(VK_PRIOR), WPARAM('T'), WPARAM('M'), WPARAM(VK_SPACE)})
+        SendMessageA(c, WM_KEYDOWN, key, 0);
+    SendMessageA(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(c, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(c, GSHM_RELOADHOLIDAYS, 0, -1);
+    SetWindowPos(c, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowTextA(c, "1.2.2000");
+    InvalidateRect(c, nullptr, TRUE);
+    UpdateWindow(c);
+    // Not even the clicks' focus: that is the block's handling too.
+    EXPECT_TRUE(Sent(c, {}));
+    SetWindowLongA(c, kGshedBlockWord, block);
+    EXPECT_EQ(Show(DateOf(c)), "18.6.2020");
+}
+
 // A parent that destroys the control while it handles a notification: the
 // control finishes the message on its block, which goes afterwards.
 HWND Victim;
