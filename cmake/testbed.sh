@@ -83,6 +83,9 @@ start)
   # A daemon that keeps a test run's output pipe open would keep ctest waiting.
   wineserver -p >/dev/null 2>&1 </dev/null 8>&-
   # The keep-alive's output goes to files: an inherited pipe would keep ctest waiting.
+  # The old output goes first: the new one is only truncated once the
+  # background process runs, and an old "ready" would pass the wait below.
+  rm -f "$dir/keepalive.out" "$dir/keepalive.err"
   setsid wine "$keepalive" >"$dir/keepalive.out" 2>"$dir/keepalive.err" </dev/null 8>&- &
   echo $! >"$dir/keepalive.pid"
   i=0

@@ -22,6 +22,7 @@ const GalleryPage kPages[] = {
     {"pages", IDD_PAGES, PagesPageProc},
     {"dates", IDD_DATES, DatesPageProc},
     {"status", IDD_STATUS, StatusPageProc},
+    {"checks", IDD_CHECKS, ChecksPageProc},
 };
 
 struct GaugeSetup {

@@ -47,6 +47,18 @@
 #define IDC_STATUS_FILL     820
 #define IDC_STATUS_EMPTY    830
 #define IDC_STATUS_BOTTOM   840
+// Check boxes, radio buttons and 3-D texts (control ids 500-599).
+#define IDD_CHECKS            140
+#define IDC_CHECKS_SETS       500  /* 500-519: five sets, four states each */
+#define IDC_CHECKS_DISABLED   520  /* 520, 521 */
+#define IDC_CHECKS_LEFTTEXT   522
+#define IDC_CHECKS_CENTER     523
+#define IDC_CHECKS_APPSET     524  /* 524, 525 */
+#define IDC_CHECKS_CTLFONT    526
+#define IDC_CHECKS_TWOLINES   527
+#define IDC_CHECKS_SIZE       530  /* 530-535: two radio groups */
+#define IDC_CHECKS_GROOVES    540  /* 540-543 */
+#define IDC_CHECKS_LAST       550
 
 #ifndef RC_INVOKED
 #include <windows.h>
@@ -63,6 +75,7 @@ INT_PTR CALLBACK ButtonsPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK PagesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK DatesPageProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK StatusPageProc(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK ChecksPageProc(HWND, UINT, WPARAM, LPARAM);
 #endif
 
 #endif

@@ -101,7 +101,13 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
     {
         SelectGuard font(dc, b.data.font);
         RECT r = Rect(CheckTextRect(style, W, H, size.cx));
-        DrawTextA(dc, text, -1, &r, DT_WORDBREAK | CheckCaptionAlign(style));
+        const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
+        // A caption that fits needs no clipping, and clipping a window DC
+        // costs more than the rest of the painting.
+        RECT extent = r;
+        DrawTextA(dc, text, -1, &extent, flags | DT_CALCRECT);
+        const bool fits = extent.right - extent.left <= r.right - r.left && extent.bottom <= r.bottom;
+        DrawTextA(dc, text, -1, &r, flags | (fits ? DT_NOCLIP : 0));
     }
     SetTextAlign(dc, oldAlign);
     SetTextColor(dc, oldText);

@@ -223,4 +223,37 @@ TEST_F(CheckDialog, FocusNotificationsReachTheDialog)
     EXPECT_EQ(notes[1].lParam, testbed::FocusLParam(WM_SETFOCUS, bold));
 }
 
+TEST(CheckDialogDestroy, ParentMayDestroyTheControlWhenItIsClicked)
+{
+    int destroyed = 0;
+    testbed::Dialog dialog(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_DIALOG),
+                           [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+                               if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam) {
+                                   DestroyWindow(reinterpret_cast<HWND>(lParam));
+                                   ++destroyed;
+                               }
+                               return 0;
+                           });
+    destroyed = 0;
+    const int live = testbed::LiveGdiObjects();
+    // By the space bar, the mouse, the focus (an automatic radio button) and BM_CLICK.
+    HWND bold = dialog.Item(IDC_BOLD);
+    dialog.Focus(bold);
+    dialog.Key(VK_SPACE);
+    EXPECT_FALSE(IsWindow(bold));
+    HWND plain = dialog.Item(IDC_PLAIN_CHECK);
+    SendMessageA(plain, WM_LBUTTONDOWN, MK_LBUTTON, checkprobe::Point(3, 3));
+    SendMessageA(plain, WM_LBUTTONUP, 0, checkprobe::Point(3, 3));
+    EXPECT_FALSE(IsWindow(plain));
+    HWND b = dialog.Item(IDC_RADIO_B);
+    dialog.Focus(b);
+    EXPECT_FALSE(IsWindow(b));
+    HWND right = dialog.Item(IDC_MANUAL_RADIO_B);
+    SendMessageA(right, BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindow(right));
+    EXPECT_EQ(destroyed, 4);
+    dialog.Pump();
+    EXPECT_LE(testbed::LiveGdiObjects(), live);
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "buttons/vocheckprobe.h"
+#include "support/dcstate.h"
+#include "support/msglog.h"
 #include "support/testbed.h"
 
 namespace {
@@ -709,6 +711,67 @@ TEST(Vocheck, PrintClientDrawsWhatTheScreenShowsAndLeavesTheContextAlone)
     SelectObject(dc, oldBitmap);
     DeleteObject(dib);
     DeleteDC(dc);
+}
+
+TEST(Vocheck, PaintRoutinesLeaveTheContextAsTheyFoundIt)
+{
+    testbed::Parent parent;
+    Owner owner;
+    const DWORD styles[] = {BS_AUTOCHECKBOX | VCS_CHECKED, BS_AUTORADIOBUTTON | VCS_LEFTTEXT,
+                            BS_AUTOCHECKBOX | VCS_CENTER | WS_DISABLED, BS_AUTOCHECKBOX | 0x0600};
+    std::vector<HWND> controls;
+    for (DWORD style : styles)
+        controls.push_back(Check(parent.hwnd(), "Zustand~zwei", style));
+    controls.push_back(Tab(parent.hwnd(), &owner, "TABBILD"));
+    for (HWND w : controls) {
+        SendMessageA(w, BM_SETSTATE, 1, 0);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); },
+                            120, 24);
+        EXPECT_DC_UNCHANGED(
+            [&](HDC dc) {
+                RECT r{0, 0, 100, 40};
+                SendMessageA(w, PaintDcMessage(), reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(&r));
+            },
+            120, 60);
+    }
+}
+
+TEST(Vocheck, CaptionThatDoesNotFitIsClippedToItsRectangle)
+{
+    testbed::Parent parent;
+    const char* word = "Donaudampfschifffahrtsgesellschaft";
+    HWND left = Check(parent.hwnd(), word, BS_AUTOCHECKBOX | VCS_LEFTTEXT, 100, 10, 10, 80, 24);
+    HWND right = Check(parent.hwnd(), word, BS_AUTOCHECKBOX, 101, 10, 50, 80, 24);
+    HWND tall = Check(parent.hwnd(), "Eins~Zwei~Drei~Vier", BS_AUTOCHECKBOX, 102, 10, 90, 80, 24);
+    // The picture beside a right-aligned caption stays whole.
+    EXPECT_TRUE(Shown(left, 80 - 13) == LibraryPicture(0x7400));
+    const Capture r(right);
+    EXPECT_EQ(r.Count(75, 0, 80, 24, kBlack), 0);
+    EXPECT_GT(r.Count(18, 0, 75, 24, kBlack), 0);
+    const Capture t(tall);
+    EXPECT_EQ(t.Count(0, 22, 80, 24, kBlack), 0);
+    EXPECT_GT(t.Count(18, 2, 80, 22, kBlack), 0);
+}
+
+TEST(Vocheck, RadioClickWalksTheGroupBackwardsThenNotifies)
+{
+    testbed::Parent parent;
+    HWND a = Check(parent.hwnd(), "A", BS_RADIOBUTTON | WS_GROUP, 1, 10, 10);
+    HWND b = Check(parent.hwnd(), "B", BS_RADIOBUTTON, 2, 10, 40);
+    HWND c = Check(parent.hwnd(), "C", BS_RADIOBUTTON, 3, 10, 70);
+    Check(parent.hwnd(), "D", BS_RADIOBUTTON | WS_GROUP, 4, 10, 100);
+    testbed::MessageLog log;
+    log.Watch(a, "a");
+    log.Watch(b, "b");
+    log.Watch(c, "c");
+    log.Watch(parent.hwnd(), "parent");
+    log.Only({BM_SETCHECK, WM_COMMAND, GSM_TABCLICKED});
+    SendMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 5));
+    SendMessageA(b, WM_LBUTTONUP, 0, Point(5, 5));
+    EXPECT_TRUE(log.Matches({{a, BM_SETCHECK, 0, 0},
+                             {c, BM_SETCHECK, 0, 0},
+                             {b, BM_SETCHECK, 1, 0},
+                             {parent.hwnd(), WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), reinterpret_cast<LPARAM>(b)}}));
 }
 
 TEST(Vocheck, NoGdiObjectLeaksOverManyCycles)

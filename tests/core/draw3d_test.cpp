@@ -9,6 +9,7 @@
 #include "core/draw3d.h"
 #include "core/library.h"
 #include "support/dcstate.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 
 namespace {
@@ -134,9 +135,9 @@ TEST(Draw3D, Draw3DFrameLiesOnePixelInside)
     // Without the shared pen (after ExitVomex) the frame looks the same.
     const HPEN shared = DarkGrayPen;
     DarkGrayPen = nullptr;
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     EXPECT_EQ(Picture([&](HDC dc) { Draw3DFrame(dc, r, true); }), raised);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
     DarkGrayPen = shared;
 }
 

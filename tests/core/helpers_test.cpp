@@ -14,6 +14,7 @@
 #include "core/helpers.h"
 #include "core/helpers_test.h"
 #include "core/library.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 
 namespace {
@@ -296,10 +297,10 @@ TEST(GrayedPicture, RestoresTheBrushAndLeavesNoGdiObjectBehind)
     PaintBands(picture);
     Canvas target(24, 16, kWhite);
     HGDIOBJ brush = GetCurrentObject(target.dc(), OBJ_BRUSH);
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 0; i < 20; ++i)
         DrawGrayedPicture(target.dc(), 0, 0, 16, 8, picture.dc());
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
     EXPECT_EQ(GetCurrentObject(target.dc(), OBJ_BRUSH), brush);
 }
 
@@ -396,33 +397,12 @@ TEST_F(Helpers, HiddenControlChangesOnlyWhatWasCopied)
 // ----------------------------------------------------------- field name
 
 // Bytes that end right in front of a page without access.
-class Guarded {
-public:
-    explicit Guarded(size_t size) : size_(size)
-    {
-        base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        DWORD old;
-        VirtualProtect(base_ + 4096, 4096, PAGE_NOACCESS, &old);
-        data_ = base_ + 4096 - size;
-        memset(data_, '#', size);
-    }
-    ~Guarded() { VirtualFree(base_, 0, MEM_RELEASE); }
-    Guarded(const Guarded&) = delete;
-    Guarded& operator=(const Guarded&) = delete;
-    char* data() const { return data_; }
-    size_t size() const { return size_; }
-
-private:
-    char* base_;
-    char* data_;
-    size_t size_;
-};
 
 TEST(FieldName, CopiesAtMostSizeMinusTwoAndNeverMoreThanTheField)
 {
     // A 20-character field without a terminating zero, right at a guard page.
-    Guarded field(20);
-    memcpy(field.data(), "ABCDEFGHIJKLMNOPQRST", 20);
+    testbed::GuardedBuffer field(20);
+    memcpy(field.chars(), "ABCDEFGHIJKLMNOPQRST", 20);
     const struct {
         WPARAM size;
         const char* name;
@@ -437,10 +417,10 @@ TEST(FieldName, CopiesAtMostSizeMinusTwoAndNeverMoreThanTheField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        Guarded buffer(c.size);  // a write behind the buffer faults too
-        CopyFieldName(buffer.data(), c.size, field.data(), field.size());
-        EXPECT_STREQ(buffer.data(), c.name);
-        EXPECT_EQ(buffer.data()[c.size - 1], 0);
+        testbed::GuardedBuffer buffer(c.size);  // a write behind the buffer faults too
+        CopyFieldName(buffer.chars(), c.size, field.chars(), field.size());
+        EXPECT_STREQ(buffer.chars(), c.name);
+        EXPECT_EQ(buffer.chars()[c.size - 1], 0);
     }
 }
 
@@ -629,7 +609,7 @@ TEST_F(Helpers, PaintNowDrawsThroughAWindowDeviceContextAtOnce)
     control_ = CreateControl(parent_.hwnd(), "", 100, 30, 20);
     testbed::PumpMessages();
     HWND used = nullptr;
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     PaintNow(control_, [&](HDC dc) {
         used = WindowFromDC(dc);
         RECT all{0, 0, 30, 20};
@@ -641,7 +621,7 @@ TEST_F(Helpers, PaintNowDrawsThroughAWindowDeviceContextAtOnce)
     const testbed::Capture shot(control_);
     EXPECT_EQ(shot.Bounds(RECT{0, 0, 30, 20}, RGB(0, 0, 0)).left, 2);
     EXPECT_EQ(shot.Count(0, 0, 30, 20, RGB(0, 0, 0)), 12);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 TEST_F(Helpers, AnswerFieldNameCopiesAndReturnsTheClassResult)

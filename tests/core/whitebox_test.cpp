@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/library.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 #include "vomex32.h"
 
@@ -33,20 +34,16 @@ class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char old[64];
-        hadSetting_ = GetProfileStringA("Pelzo", "Vomexfont", "", old, sizeof old) > 0;
-        oldSetting_ = old;
-        SetFontSetting(nullptr);
+        fontKey_.Set(nullptr);
         DllEntryPoint(GetModuleHandleA(nullptr), DLL_PROCESS_ATTACH, nullptr);
     }
     void TearDown() override
     {
         DllEntryPoint(GetModuleHandleA(nullptr), DLL_PROCESS_DETACH, nullptr);
         InitCount = 0;
-        SetFontSetting(hadSetting_ ? oldSetting_.c_str() : nullptr);
     }
-    bool hadSetting_ = false;
-    std::string oldSetting_;
+    // Put back after each test.
+    testbed::ProfileKey fontKey_{"Pelzo", "Vomexfont"};
 };
 
 TEST_F(Lifecycle, LoadCreatesTheSharedObjectsAndRegistersEverything)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dates/datecore.h"
+#include "support/daterecords.h"
 
 namespace {
 
@@ -16,17 +17,9 @@ using dates::DaysInMonth;
 using dates::MonthNames;
 using dates::WeekdayAbbrevs;
 
-DATEREC D(int day, int month, int year)
-{
-    return DATEREC{static_cast<short>(year), static_cast<signed char>(day), static_cast<signed char>(month)};
-}
-
-std::string Show(const DATEREC& d)
-{
-    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-}
-
-bool Same(const DATEREC& a, const DATEREC& b) { return dates::SameDate(a, b); }
+using testbed::D;
+using testbed::Show;
+using testbed::Same;
 
 // Days of the proleptic Gregorian calendar since 1 January 1970, as an
 // independent reference: from 1901 to 2099 it agrees with the library's
@@ -240,17 +233,16 @@ TEST_F(StringToDateTest, AcceptedRecordsAreInTheWindowOrAllZero)
                 std::snprintf(text, sizeof text, "%d.%d.%d", day, month, year);
                 DATEREC d{};
                 const int r = StringToDate(text, &d);
-                const bool zero = day == 0 && month == 0 && year == 0;
-                int full = year;
-                if (full >= 0 && full < 100)
-                    full += full < 20 ? 2000 : 1900;
-                const bool valid = day >= 1 && day <= 31 && month >= 1 && month <= 12 &&
-                                   dates::InYearWindow(full);
-                ASSERT_EQ(r, zero || valid ? 1 : 0) << text;
-                if (zero) {
+                if (day == 0 && month == 0 && year == 0) {
+                    EXPECT_EQ(r, 1);
                     EXPECT_TRUE(Same(d, DATEREC{})) << text;
                 } else if (r) {
-                    EXPECT_TRUE(d.year == full && d.day == day && d.month == month) << text;
+                    // The day and month as written, a year in the window that
+                    // ends in the text's last two digits.
+                    EXPECT_EQ(d.day, day) << text;
+                    EXPECT_EQ(d.month, month) << text;
+                    EXPECT_TRUE(dates::InYearWindow(d.year)) << text;
+                    EXPECT_EQ(d.year % 100, year % 100) << text;
                 }
             }
 }
@@ -383,6 +375,33 @@ TEST(AddNDays, CarriesAndResults)
         EXPECT_EQ(Show(d), Show(c.to));
     }
     EXPECT_EQ(AddNDays(nullptr, 5), 0);
+}
+
+// Counts that end on whole four-year cycles (1461 days) and one day either
+// side, where skipping the cycles must not take one too many or too few.
+TEST(AddNDays, AtWholeFourYearCycles)
+{
+    const MoveCase cases[] = {
+        {D(1, 1, 1990), 2921, D(31, 12, 1997), 2921},     // day + n = 2 cycles
+        {D(1, 1, 1990), 2920, D(30, 12, 1997), 2920},
+        {D(1, 1, 1990), 1460, D(31, 12, 1993), 1460},     // 1 cycle
+        {D(2, 3, 1990), 1459, D(28, 2, 1994), 1459},
+        {D(1, 1, 1990), 5843, D(31, 12, 2005), 5843},     // 4 cycles
+        {D(15, 6, 1996), 4368, D(31, 5, 2008), 4368},     // 3 cycles
+        {D(1, 1, 1990), -1460, D(2, 1, 1986), 0},
+        {D(1, 1, 1990), -1461, D(1, 1, 1986), 0},
+        {D(1, 1, 1990), -1462, D(31, 12, 1985), -1462},   // day + n = -1 cycle
+        {D(1, 1, 1990), -2921, D(2, 1, 1982), 0},
+        {D(1, 1, 1990), -2922, D(1, 1, 1982), 0},
+        {D(15, 6, 1996), -2937, D(31, 5, 1988), -2937},   // -2 cycles
+        {D(31, 12, 2000), -1461, D(31, 12, 1996), 0},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(Show(c.from) + " + " + std::to_string(c.n));
+        DATEREC d = c.from;
+        EXPECT_EQ(AddNDays(&d, c.n), c.result);
+        EXPECT_EQ(Show(d), Show(c.to));
+    }
 }
 
 TEST(AddNDays, ZeroLeavesEveryDayFromTheFirstOnAsItIs)

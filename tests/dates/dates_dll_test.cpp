@@ -8,6 +8,7 @@
 #include <string>
 
 #include "vomex32.h"
+#include "support/daterecords.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ Fn ByOrdinal(int ordinal)
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(proc));
 }
 
-DATEREC D(int day, int month, int year)
-{
-    return DATEREC{static_cast<short>(year), static_cast<signed char>(day), static_cast<signed char>(month)};
-}
-
-std::string Show(const DATEREC& d)
-{
-    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-}
+using testbed::D;
+using testbed::Show;
 
 TEST(DateExports, AtTheirOrdinalsUnderPlainNames)
 {

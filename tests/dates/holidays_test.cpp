@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dates/holidays.h"
+#include "support/daterecords.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ using dates::ParsePeriod;
 
 constexpr DATEREC kNone{};
 
-DATEREC D(int day, int month, int year = 0)
-{
-    return DATEREC{static_cast<short>(year), static_cast<signed char>(day), static_cast<signed char>(month)};
-}
+using testbed::D;
 
 std::string Show(const DATEREC& d)
 {

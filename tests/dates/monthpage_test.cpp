@@ -7,6 +7,7 @@
 
 #include "dates/holidays.h"
 #include "dates/monthpage.h"
+#include "support/daterecords.h"
 
 namespace {
 
@@ -14,15 +15,8 @@ using namespace dates;
 
 constexpr DATEREC kNone{};
 
-DATEREC D(int day, int month, int year = 0)
-{
-    return DATEREC{static_cast<short>(year), static_cast<signed char>(day), static_cast<signed char>(month)};
-}
-
-std::string Show(const DATEREC& d)
-{
-    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-}
+using testbed::D;
+using testbed::Show;
 
 DATEREC Cell(const DATEREC& selected, int i)
 {

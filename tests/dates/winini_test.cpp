@@ -8,20 +8,12 @@
 #include <string>
 
 #include "dates/holidays.h"
+#include "support/fixtures.h"
 
 namespace {
 
 constexpr char kMissing[] = "(missing)";
 constexpr char kDefault[] = "1.1, 1.5, 3.10, 25.12-26.12";
-
-std::string Key()
-{
-    char value[1024];
-    GetProfileStringA("Pelzo", "FreiTage", kMissing, value, sizeof value);
-    return value;
-}
-
-void SetKey(const char* value) { WriteProfileStringA("Pelzo", "FreiTage", value); }
 
 // The WIN.INI file of the prefix, as text.
 std::string WinIni()
@@ -58,21 +50,20 @@ DATEPERIOD P(int d1, int m1, int y1 = 0, int d2 = 0, int m2 = 0, int y2 = 0)
 
 class HolidayProfile : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = Key(); }
-    void TearDown() override { SetKey(saved_ == kMissing ? nullptr : saved_.c_str()); }
+    std::string Key() const { return key_.Get(kMissing); }
+    void SetKey(const char* value) const { key_.Set(value); }
 
     // Loads vomex32.dll, which this program does not import, so that its
     // start-up runs now, and unloads it again.
     static void StartLibrary()
     {
         ASSERT_EQ(GetModuleHandleA("vomex32.dll"), nullptr);
-        HMODULE library = LoadLibraryA("vomex32.dll");
-        ASSERT_NE(library, nullptr);
-        FreeLibrary(library);
+        testbed::Library library;
+        ASSERT_TRUE(library);
     }
 
 private:
-    std::string saved_;
+    testbed::ProfileKey key_{"Pelzo", "FreiTage"};
 };
 
 TEST_F(HolidayProfile, StartUpWritesTheDefaultWhenTheKeyIsMissing)

@@ -7,6 +7,7 @@
 
 #include "dialog/gtext.h"
 #include "dialog/gtextpanel.h"
+#include "support/dcstate.h"
 #include "support/testbed.h"
 
 namespace {
@@ -155,6 +156,14 @@ TEST_F(DrawGTextTest, LeavesTheContextAsItFoundIt)
     SelectObject(dc, oldBrush);
     DeleteObject(pen);
     DeleteObject(brush);
+}
+
+TEST_F(DrawGTextTest, EveryStyleLeavesAKnownContextUnchanged)
+{
+    for (DWORD style : kStyles)
+        for (const char* text : {"Text", ""})
+            EXPECT_DC_UNCHANGED([&](HDC dc) { DrawGText(dc, static_cast<LONG>(style), text, RECT{2, 3, 60, 50}); })
+                << std::hex << style;
 }
 
 TEST_F(DrawGTextTest, CaptionLinesInTheCurrentPen)

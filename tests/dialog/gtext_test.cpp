@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog/gtextpanel.h"
+#include "support/dcstate.h"
 #include "support/testbed.h"
 
 namespace {
@@ -381,6 +382,20 @@ TEST(Gtext, PrintClientDrawsWhatTheScreenShowsAndLeavesTheContextAlone)
     SelectObject(dc, oldBitmap);
     DeleteObject(dib);
     DeleteDC(dc);
+}
+
+TEST(Gtext, PaintingLeavesTheContextAsItFoundIt)
+{
+    Panel panel;
+    const DWORD styles[] = {0, GTS_SINGLELINE | GTS_RIGHT | GTS_CAPTIONFRAME, GTS_SINGLELINE | GTS_CENTER,
+                            GTS_FRAME | GTS_RAISED, GTS_TOPLINE, GTS_LEFTLINE, GTS_GROUP | GTS_CENTER,
+                            GTS_CAPTIONFRAME | WS_DISABLED};
+    for (DWORD style : styles) {
+        HWND t = panel.Text("Text", style, 10, 10, 60, 40);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(t, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); })
+            << std::hex << style;
+        DestroyWindow(t);
+    }
 }
 
 TEST(Gtext, NoGdiObjectLeaksOverManyCycles)

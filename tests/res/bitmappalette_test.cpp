@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "res/palette_test.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST(LoadBitmapPalette, MissingNameWritesNullToBoth)
 // reads behind it.
 TEST(LoadBitmapPalette, MalformedResourcesLoadNothing)
 {
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int id : {IDB_SHORT8, IDB_HEADER8, IDB_TABLE8, IDB_ROWS16, IDB_HUGE8, IDB_TALL4,
                    IDB_USED300, IDB_NEGWIDTH, IDB_MINHEIGHT, IDB_BIGHEADER, IDB_TINY}) {
         SCOPED_TRACE(id);
@@ -204,13 +205,13 @@ TEST(LoadBitmapPalette, MalformedResourcesLoadNothing)
         EXPECT_EQ(p.bitmap, nullptr);
         EXPECT_EQ(p.palette, nullptr);
     }
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 TEST(LoadBitmapPalette, LeavesNoGdiObjectBehind)
 {
     { Loaded warm(Program(), Id(IDB_PAL8)); }  // the system's first use of the screen context
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int round = 0; round < 10; ++round) {
         Loaded eight(Program(), Id(IDB_PAL8));
         Loaded sixteen(Program(), Id(IDB_PAL8_16));
@@ -218,28 +219,28 @@ TEST(LoadBitmapPalette, LeavesNoGdiObjectBehind)
         Loaded missing(Program(), Id(4242));
         Loaded broken(Program(), Id(IDB_ROWS16));
     }
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 // Objects that the caller gives no address for are not left behind.
 TEST(LoadBitmapPalette, NullOutAddresses)
 {
     { Loaded warm(Program(), Id(IDB_PAL8)); }  // the system's first use of the screen context
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     EXPECT_EQ(LoadBitmapPalette(Program(), Id(IDB_PAL8), nullptr, nullptr), 1);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 
     HBITMAP bitmap = nullptr;
     EXPECT_EQ(LoadBitmapPalette(Program(), Id(IDB_PAL8), &bitmap, nullptr), 1);
     ASSERT_NE(bitmap, nullptr);
     DeleteObject(bitmap);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 
     HPALETTE palette = nullptr;
     EXPECT_EQ(LoadBitmapPalette(Program(), Id(IDB_PAL8), nullptr, &palette), 1);
     ASSERT_NE(palette, nullptr);
     DeleteObject(palette);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 
     EXPECT_EQ(LoadBitmapPalette(Program(), Id(4242), nullptr, nullptr), 0);
 }

@@ -8,46 +8,13 @@
 
 #include "buttons/bitmappalette.h"
 #include "res/dibbytes.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 
 using namespace dibbytes;
 
 namespace {
 
-// A copy of some bytes that ends at the start of a page without access.
-class Guarded {
-public:
-    explicit Guarded(const Bytes& bytes) : size_(bytes.size())
-    {
-        SYSTEM_INFO si;
-        GetSystemInfo(&si);
-        const size_t page = si.dwPageSize;
-        const size_t pages = (size_ + page - 1) / page + 1;
-        base_ = static_cast<BYTE*>(VirtualAlloc(nullptr, pages * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        if (!base_)
-            return;
-        BYTE* guard = base_ + (pages - 1) * page;
-        data_ = guard - size_;
-        if (size_)
-            std::memcpy(data_, bytes.data(), size_);
-        DWORD old;
-        VirtualProtect(guard, page, PAGE_NOACCESS, &old);
-    }
-    ~Guarded()
-    {
-        if (base_)
-            VirtualFree(base_, 0, MEM_RELEASE);
-    }
-    Guarded(const Guarded&) = delete;
-    Guarded& operator=(const Guarded&) = delete;
-    const void* data() const { return data_; }
-    size_t size() const { return size_; }
-
-private:
-    BYTE* base_ = nullptr;
-    BYTE* data_ = nullptr;
-    size_t size_;
-};
 
 struct Result {
     ResourceBitmap kind;
@@ -57,7 +24,8 @@ struct Result {
 
 Result Inspect(const Bytes& bytes)
 {
-    Guarded g(bytes);
+    // The copy ends at a page without access.
+    testbed::GuardedBuffer g(bytes);
     Result r{ResourceBitmap::Made, reinterpret_cast<HBITMAP>(1), reinterpret_cast<HPALETTE>(1)};
     r.kind = BitmapFromResource(g.data(), g.size(), &r.bitmap, &r.palette);
     return r;
@@ -134,7 +102,7 @@ TEST(PaletteBitmapBytes, EightBitResourceEndingAtTheGuardPage)
 // Cut anywhere, the resource is refused before anything is read behind it.
 TEST(PaletteBitmapBytes, EveryCutIsRefused)
 {
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (const Bytes* whole : {&kFull, &kSixteen}) {
         for (size_t n = 0; n < whole->size(); ++n) {
             const Result r = Inspect(Bytes(whole->begin(), whole->begin() + n));
@@ -143,7 +111,7 @@ TEST(PaletteBitmapBytes, EveryCutIsRefused)
             ASSERT_EQ(r.palette, nullptr);
         }
     }
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 TEST(PaletteBitmapBytes, MalformedHeadersAreRefused)
@@ -213,12 +181,12 @@ TEST(PaletteBitmapBytes, RunLengthCodedEightBitRowsAreThePalettePath)
 TEST(PaletteBitmapBytes, LeavesNoGdiObjectBehind)
 {
     Release(Inspect(kFull));  // the system's first use of the screen context
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 0; i < 20; ++i) {
         Release(Inspect(kFull));
         Release(Inspect(kSixteen));
     }
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 }  // namespace
