@@ -14,6 +14,7 @@
 #include "dates/gshedprobe.h"
 #include "dates/holidays.h"
 #include "support/dcstate.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 
 namespace {
@@ -93,10 +94,11 @@ std::string ItemText(HWND box, int i)
     return text;
 }
 
+// WM_GETTEXT into a buffer of that size that ends at an inaccessible page.
 std::string Text(HWND c, WPARAM size = 64)
 {
-    std::vector<char> buffer(size + 1, '#');
-    const LRESULT n = SendMessageA(c, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
+    testbed::GuardedBuffer buffer(size);
+    const LRESULT n = SendMessageA(c, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.chars()));
     return std::string(buffer.data(), static_cast<size_t>(n));
 }
 
@@ -346,14 +348,13 @@ TEST_F(Gshed, MarkedPeriodsAddToThePageUntilItChanges)
 
 TEST_F(Gshed, ReloadingHolidaysRebuildsThePage)
 {
-    char saved[400] = {};
-    const bool had = GetProfileStringA("Pelzo", "FreiTage", "", saved, sizeof saved) > 0;
+    const testbed::ProfileKey list("Pelzo", "FreiTage");
     HWND c = Create();
     ASSERT_EQ(SetDate(c, D(10, 12, 2020)), 1);  // cell 0 is 30 November
     SendMessageA(c, GSHM_MARKPERIODS, 0, reinterpret_cast<LPARAM>("1.12.2020-3.12.2020"));
     EXPECT_NE(ReadBlock(c).marks[26] & dates::CM_HOLIDAYBAR, 0);  // 26 December
 
-    WriteProfileStringA("Pelzo", "FreiTage", "8.12");
+    list.Set("8.12");
     // lParam -1: the table stays, the page is rebuilt (the periods go).
     UpdateWindow(c);
     log->Clear();
@@ -379,8 +380,6 @@ TEST_F(Gshed, ReloadingHolidaysRebuildsThePage)
     log->Clear();
     UpdateWindow(c);
     EXPECT_EQ(log->Of(c, WM_ERASEBKGND).size(), 1u);
-
-    WriteProfileStringA("Pelzo", "FreiTage", had ? saved : nullptr);
 }
 
 // ---------------------------------------------------------------- painting
@@ -871,11 +870,11 @@ TEST_F(Gshed, NoGdiObjectLeaksOverManyControls)
     for (int i = 0; i < 4; ++i)
         cycle(i);
     testbed::PumpMessages();
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 0; i < 60; ++i)
         cycle(i);
     testbed::PumpMessages();
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 TEST_F(Gshed, WithoutABlockOnlyTheDefaultProcessingRemains)
