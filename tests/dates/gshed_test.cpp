@@ -99,7 +99,7 @@ std::string Text(HWND c, WPARAM size = 64)
 {
     testbed::GuardedBuffer buffer(size);
     const LRESULT n = SendMessageA(c, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.chars()));
-    return std::string(buffer.data(), static_cast<size_t>(n));
+    return std::string(buffer.chars(), static_cast<size_t>(n));
 }
 
 // ---------------------------------------------------------------- creation
