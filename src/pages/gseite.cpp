@@ -527,12 +527,42 @@ void OnTabClicked(HWND window, SwitchData& s, HWND tab)
     }
 }
 
+// The tabs and the current page's controls lie below the switcher in the
+// Z order and inside it; painting the switcher alone must not cover them.
+void ExcludePageWindows(HWND window, const SwitchData& s, HDC dc)
+{
+    auto exclude = [window, dc](HWND w) {
+        RECT r;
+        if (!w || !IsWindowVisible(w) || !GetWindowRect(w, &r))
+            return;
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    };
+    for (int i = 0; i < s.pageCount; ++i)
+        exclude(s.tabs[i]);
+    if (s.currentPage < 0 || s.currentPage >= s.pageCount)
+        return;
+    if (auto* r = static_cast<const PageRecord*>(LocalLock(s.pageRecords[s.currentPage]))) {
+        for (LONG k = 0; k < r->windowCount; ++k)
+            exclude(PageWindows(r)[k]);
+        LocalUnlock(s.pageRecords[s.currentPage]);
+    }
+}
+
 LRESULT OnEraseBackground(HWND window, HDC dc)
 {
     if (!(Style(window) & GSS_TRANSPARENT)) {
         RECT client;
         GetClientRect(window, &client);
+        const int saved = SaveDC(dc);
+        {
+            SwitchLock s(window, kSwitchDataWord);
+            if (s)
+                ExcludePageWindows(window, *s, dc);
+        }
         FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        if (saved)
+            RestoreDC(dc, saved);
     }
     return DefWindowProcA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
 }
@@ -562,8 +592,10 @@ LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        if (s)
+        if (s) {
+            ExcludePageWindows(window, *s, dc);
             PaintPageSwitcher(*s, dc);
+        }
         EndPaint(window, &ps);
         return 0;
     }

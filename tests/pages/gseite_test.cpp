@@ -3,6 +3,7 @@
 // the parent hook, layout and anchor, painting, the limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -982,6 +983,102 @@ TEST_F(Gseite, NothingLeaksOverManySwitchers)
     ASSERT_GT(windows.size(), 5u);
     for (HWND w : windows)
         EXPECT_FALSE(IsWindow(w));
+}
+
+// The switcher lies above its page controls and tabs in the Z order; when
+// it alone is repainted, they must stay on screen.
+TEST_F(Gseite, RepaintingTheSwitcherAloneKeepsItsPageOnScreen)
+{
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE");
+    RedrawWindow(parent.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    testbed::PumpMessages();
+    const RECT b = probe::InParent(Item(parent, 101));
+    const RECT t = probe::InParent(probe::Data(sw).tabs[1]);
+    const testbed::Capture before(parent.hwnd());
+    InvalidateRect(sw, nullptr, TRUE);
+    UpdateWindow(sw);
+    const testbed::Capture after(parent.hwnd());
+    int changed = 0;
+    for (const RECT& r : {b, t})
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                changed += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(changed, 0);
+    // The button's face is not light gray everywhere: it was there to lose.
+    EXPECT_LT(before.Count(b.left, b.top, b.right, b.bottom, RGB(192, 192, 192)),
+              (b.right - b.left) * (b.bottom - b.top));
+}
+
+// The bounding box of everything painted inside a rectangle.
+RECT PaintedBounds(const Printed& p, const RECT& in)
+{
+    RECT b{in.right, in.bottom, in.left, in.top};
+    for (int y = in.top; y < in.bottom; ++y)
+        for (int x = in.left; x < in.right; ++x)
+            if (p.At(x, y) != '-') {
+                b.left = std::min<LONG>(b.left, x);
+                b.top = std::min<LONG>(b.top, y);
+                b.right = std::max<LONG>(b.right, x + 1);
+                b.bottom = std::max<LONG>(b.bottom, y + 1);
+            }
+    return b;
+}
+
+TEST_F(Gseite, PageTextsInTheirFontsAndOnlyForTheCurrentPage)
+{
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "SCHRIFT+NURTEXT", 0, 10, 20, 340, 260);
+    // The library's font, as a GTEXT with GTS_CTLFONT keeps it in word 0.
+    HWND probeText = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_TEXT, "", GTS_CTLFONT, 0, 0, 1, 1, 99);
+    const auto control = reinterpret_cast<HFONT>(GetWindowLongA(probeText, 0));
+    ASSERT_NE(control, nullptr);
+    const SIZE inControl = testbed::TextExtent(sw, control, "MMMM");
+    const SIZE inSystem = testbed::TextExtent(sw, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), "MMMM");
+    ASSERT_NE(inControl.cx, inSystem.cx);
+
+    // (4, 60) and (4, 80) dialog units: (8, 26 + 120) and (8, 26 + 160) pixels, 200 x 24.
+    const RECT first{8, 146, 208, 170}, second{8, 186, 208, 210};
+    {
+        const Printed p(sw);
+        ExpectRect(PaintedBounds(p, first), 8, 146, 8 + inControl.cx, 146 + inControl.cy);
+        ExpectRect(PaintedBounds(p, second), 8, 186, 8 + inSystem.cx, 186 + inSystem.cy);
+        EXPECT_GT(p.Row(150, 8, 208).find('K'), 0u);
+    }
+    HFONT arial = CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    SendMessageA(sw, WM_SETFONT, reinterpret_cast<WPARAM>(arial), FALSE);
+    const SIZE inArial = testbed::TextExtent(sw, arial, "MMMM");
+    {
+        const Printed p(sw);
+        ExpectRect(PaintedBounds(p, first), 8, 146, 8 + inControl.cx, 146 + inControl.cy);
+        ExpectRect(PaintedBounds(p, second), 8, 186, 8 + inArial.cx, 186 + inArial.cy);
+    }
+    // The other page: its texts only.
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+    {
+        const Printed p(sw);
+        const RECT none = PaintedBounds(p, first);
+        EXPECT_TRUE(IsRectEmpty(&none));
+        const RECT group = PaintedBounds(p, RECT{8, 58, 168, 138});
+        EXPECT_FALSE(IsRectEmpty(&group));
+    }
+    DestroyWindow(parent.hwnd());
+    DeleteObject(arial);
+}
+
+TEST_F(Gseite, AFramedPageTextLiesOnItsRectangle)
+{
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "NURTEXT", 0, 10, 20, 340, 200);
+    const Printed p(sw);
+    // (90, 16, 40, 20) dialog units: (180, 58)-(260, 98); a raised frame on
+    // (180, 58)-(259, 97): white left and top, gray bottom and right, the
+    // corner (259, 58) untouched, light gray inside.
+    EXPECT_EQ(p.Row(58, 178, 262), "--" + std::string(79, 'H') + "---");
+    EXPECT_EQ(p.Row(97, 178, 262), "--H" + std::string(79, 'D') + "--");
+    EXPECT_EQ(p.Column(180, 56, 100), "--" + std::string(40, 'H') + "--");
+    EXPECT_EQ(p.Column(259, 56, 100), "---" + std::string(39, 'D') + "--");
+    EXPECT_EQ(p.Row(70, 181, 259), std::string(78, '.'));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// The page switcher in a real dialog with real input: tab clicks with the
+// mouse, the arrow keys through the tabs, and the dialog manager giving the
+// focus to a control of a hidden page.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "pageprobe.h"
+#include "support/dialog.h"
+
+namespace {
+
+constexpr WORD kId = 50;
+
+class SwitcherDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCursorPos(900, 700);
+        dialog = std::make_unique<testbed::Dialog>(GetModuleHandleA(nullptr), "SEITENDLG");
+        ASSERT_NE(dialog->hwnd(), nullptr);
+        sw = dialog->Item(kId);
+        ASSERT_NE(sw, nullptr);
+        ASSERT_EQ(SendMessageA(sw, GSM_GETPAGECOUNT, 0, 0), 3);
+        dialog->Clear();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        testbed::PumpMessages();
+    }
+    // The switcher's notifications: (code, lParam).
+    std::vector<std::pair<WORD, LPARAM>> Switches() const
+    {
+        std::vector<std::pair<WORD, LPARAM>> out;
+        for (const auto& n : dialog->Commands())
+            if (LOWORD(n.wParam) == kId)
+                out.push_back({HIWORD(n.wParam), n.lParam});
+        return out;
+    }
+    HWND Tab(int i) const { return probe::Data(sw).tabs[i]; }
+    LRESULT Current() const { return SendMessageA(sw, GSM_GETCURPAGE, 0, 0); }
+    bool Visible(int id) const { return IsWindowVisible(dialog->Item(id)) != FALSE; }
+
+    std::unique_ptr<testbed::Dialog> dialog;
+    HWND sw = nullptr;
+};
+
+using Notes = std::vector<std::pair<WORD, LPARAM>>;
+
+TEST_F(SwitcherDialog, ClickingATabShowsItsPage)
+{
+    RECT r;
+    GetClientRect(Tab(1), &r);
+    ASSERT_TRUE(dialog->SendClick(Tab(1), r.right / 2, r.bottom / 2));
+    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(Switches(), (Notes{{GSN_PAGECHANGED, 1}}));
+    EXPECT_TRUE(Visible(201));
+    EXPECT_FALSE(Visible(101));
+    EXPECT_EQ(SendMessageA(Tab(1), BM_GETCHECK, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(Tab(0), BM_GETCHECK, 0, 0), 0);
+    // The tab sends nothing to the dialog itself.
+    for (const auto& n : dialog->Commands())
+        EXPECT_NE(n.lParam, reinterpret_cast<LPARAM>(Tab(1)));
+
+    dialog->Clear();
+    GetClientRect(Tab(2), &r);
+    ASSERT_TRUE(dialog->SendClick(Tab(2), 3, 3));
+    EXPECT_EQ(Current(), 2);
+    EXPECT_EQ(Switches(), (Notes{{GSN_PAGECHANGED, 2}}));
+    EXPECT_TRUE(Visible(401));
+
+    // A click on the current tab changes nothing.
+    dialog->Clear();
+    ASSERT_TRUE(dialog->SendClick(Tab(2), r.right / 2, r.bottom / 2));
+    EXPECT_EQ(Current(), 2);
+    EXPECT_TRUE(Switches().empty());
+}
+
+TEST_F(SwitcherDialog, ArrowKeysWalkThroughTheTabs)
+{
+    dialog->Focus(Tab(0));
+    dialog->Clear();
+    dialog->Key(VK_RIGHT);
+    EXPECT_EQ(GetFocus(), Tab(1));
+    EXPECT_EQ(Current(), 1);
+    dialog->Key(VK_RIGHT);
+    EXPECT_EQ(Current(), 2);
+    dialog->Key(VK_LEFT);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(Switches(), (Notes{{GSN_PAGECHANGED, 1}, {GSN_PAGECHANGED, 2}, {GSN_PAGECHANGED, 1}}));
+}
+
+TEST_F(SwitcherDialog, FocusToAControlOfAHiddenPageBringsThePage)
+{
+    dialog->Focus(dialog->Item(90));
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+    ASSERT_FALSE(Visible(102));
+    dialog->Clear();
+    dialog->Focus(dialog->Item(102));
+    EXPECT_EQ(Current(), 0);
+    EXPECT_TRUE(Visible(102));
+    EXPECT_EQ(GetFocus(), dialog->Item(102));
+    EXPECT_EQ(Switches(), (Notes{{GSN_PAGECHANGED, 0}}));
+}
+
+TEST_F(SwitcherDialog, TheDialogWorksAfterTheSwitcherIsGone)
+{
+    const LONG hooked = GetWindowLongA(dialog->hwnd(), GWL_WNDPROC);
+    DestroyWindow(sw);
+    EXPECT_NE(GetWindowLongA(dialog->hwnd(), GWL_WNDPROC), hooked);
+    dialog->Focus(dialog->Item(90));
+    dialog->Clear();
+    dialog->Key(VK_SPACE);
+    ASSERT_EQ(dialog->Commands().size(), 1u);
+    EXPECT_EQ(dialog->Commands()[0].wParam, MAKEWPARAM(90, BN_CLICKED));
+}
+
+}  // namespace
