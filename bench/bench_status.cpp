@@ -40,9 +40,11 @@ int main()
     SendMessageA(platform, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(parts));
     UpdateWindow(parent);
 
-    const int n = 4000;
+    // Best of many short rounds: the field and the platform's bar take turns,
+    // so a busy machine slows both alike.
+    const int n = 1000;
     const SideBySide t = BestOf(
-        5,
+        15,
         [&] {
             return PerCall(n, [&](int i) {
                 SetWindowTextA(field, kTexts[i & 1]);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "buttons/buttonprobe.h"
+#include "support/dcstate.h"
+#include "support/msglog.h"
 #include "support/testbed.h"
 #include "vomex_test_ids.h"
 
@@ -1339,6 +1341,89 @@ TEST_F(PictureMode, AutomaticScrollingLeavesAPushButtonInPlace)
             differ += before.At(x, y) != after.At(x, y);
     EXPECT_EQ(differ, 0);
     ExpectLook(b, kRaised);
+}
+
+// ----------------------------------------- paint routine, message sequences
+
+TEST_F(Vomex, PaintingLeavesTheDcAsFound)
+{
+    struct Case {
+        const char* name;
+        DWORD style;
+        int id;
+        std::function<void(HWND)> act;
+    };
+    const Case cases[] = {
+        {"default, focused", BS_DEFPUSHBUTTON, IDB_GRADIENT_40X20, [](HWND b) { SetFocus(b); }},
+        {"pressed", 0, IDOK, [](HWND b) { SendMessageA(b, BM_SETSTATE, 1, 0); }},
+        {"disabled", WS_DISABLED, IDB_BLACK_16X16, [](HWND) {}},
+        {"palette picture", 0, IDB_PALETTE_32X32, [](HWND) {}},
+        {"control font, no picture", VXS_CTLFONT, ID_NO_PICTURE, [](HWND) {}},
+        {"picture mode", VXS_PICTURE, IDB_GRADIENT_300X250, [](HWND) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND b = Make("Knopf", c.style, c.id, 110, 40);
+        c.act(b);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(b, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); },
+                            110, 40);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(b, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); }, 110, 40);
+        SetFocus(parent.hwnd());
+        DestroyWindow(b);
+    }
+}
+
+TEST_F(Vomex, MessageSequencesOfTheClicks)
+{
+    HWND b = Make("Folge", 0, 324);
+    HWND p = parent.hwnd();
+    const UINT notify = probe::FocusNotifyMessage();
+    const LPARAM self = reinterpret_cast<LPARAM>(b);
+    const LPARAM gained = static_cast<LPARAM>((WM_SETFOCUS << 16) | LOWORD(reinterpret_cast<UINT_PTR>(b)));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<testbed::Expected> expected;
+    };
+    const Case cases[] = {
+        {"space bar",
+         [&] {
+             Key(b, WM_KEYDOWN, VK_SPACE);
+             Key(b, WM_KEYUP, VK_SPACE);
+         },
+         {{b, WM_KEYDOWN, VK_SPACE, 1}, {b, WM_KEYUP, VK_SPACE, 1}, {p, WM_COMMAND, MAKEWPARAM(324, BN_CLICKED), self}}},
+        {"mouse",
+         [&] {
+             Down(b, 10, 10);
+             Up(b, 10, 10);
+         },
+         {{b, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(10, 10)},
+          {p, notify, 324, gained, testbed::kOptional},
+          {b, WM_LBUTTONUP, 0, probe::Point(10, 10)},
+          {b, WM_CAPTURECHANGED, 0, 0},
+          {p, WM_COMMAND, MAKEWPARAM(324, BN_CLICKED), self}}},
+        {"BM_CLICK", [&] { SendMessageA(b, BM_CLICK, 0, 0); },
+         {{b, BM_CLICK, 0, 0}, {p, WM_COMMAND, MAKEWPARAM(324, BN_CLICKED), self}}},
+        {"dragged out", [&] {
+             Down(b, 10, 10);
+             Move(b, -5, 10);
+             Up(b, -5, 10);
+         },
+         {{b, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(10, 10)},
+          {b, WM_MOUSEMOVE, MK_LBUTTON, probe::Point(-5, 10)},
+          {b, WM_LBUTTONUP, 0, probe::Point(-5, 10)},
+          {b, WM_CAPTURECHANGED, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testbed::MessageLog log;
+        log.Watch(b, "button");
+        log.Watch(p, "parent");
+        log.Only({WM_KEYDOWN, WM_KEYUP, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, WM_CAPTURECHANGED, BM_CLICK,
+                  WM_COMMAND, notify});
+        c.act();
+        EXPECT_TRUE(log.Matches(c.expected));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #define IDB_GRADIENT_60X110   505
 #define IDB_PALETTE_VARIANT   16884  /* 0x4000 + IDB_GRADIENT_40X20 */
 #define ID_NO_PICTURE         600  /* held by no module */
+#define ID_PALETTE_CHOICE     510  /* 24-bit picture; 8-bit one at 0x4000 + 510 */
+#define IDB_PALETTE_CHOICE8   16894
 
 #define IDD_BUTTON_DIALOG     200
 #define IDC_NAME              201

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/dcstate.h"
+#include "support/msglog.h"
 #include "support/testbed.h"
 
 namespace {
@@ -430,6 +432,133 @@ TEST_F(Gauge, RepaintsLeakNoGdiObjects)
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
     DestroyWindow(g);
     DeleteObject(green);
+}
+
+// ------------------------------------------- paint routine, value repaints
+
+TEST_F(Gauge, PaintingAndErasingLeaveTheDcAsFound)
+{
+    HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HBRUSH green = CreateSolidBrush(RGB(0, 128, 0));
+    parent.SetStaticBrush(green);
+    const DWORD styles[] = {0, GGS_TICK10 | GGS_SCALE, GGS_PERCENT};
+    for (DWORD style : styles) {
+        SCOPED_TRACE(style);
+        HWND g = Make(style, "Alles", 220, 90);
+        for (HFONT f : {static_cast<HFONT>(nullptr), font}) {
+            SendMessageA(g, WM_SETFONT, reinterpret_cast<WPARAM>(f), FALSE);
+            Set(g, 100, 40);
+            EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(g, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); },
+                                220, 90);
+            EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(g, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); }, 220, 90);
+        }
+        DestroyWindow(g);
+    }
+    DeleteObject(green);
+    DeleteObject(font);
+}
+
+// Pixel for pixel the same client area.
+int Differences(const Capture& a, const Capture& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+TEST_F(Gauge, HugePercentageFillsTheBar)
+{
+    // 10 000 000 of 1 is 1 000 000 000 %: the slab's width would overflow.
+    HWND huge = Make(GGS_TICK50, "", 220, 60);
+    Set(huge, 1, 10000000);
+    HWND full = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_GAUGE, "", GGS_TICK50, 10, 100, 220, 60);
+    Set(full, 100, 100);
+    EXPECT_EQ(Differences(Capture(huge), Capture(full)), 0);
+    const Capture c(huge);
+    // The slab's frame and shadow at the trough's right edge.
+    EXPECT_EQ(c.At(219, 20), Sys(COLOR_WINDOWFRAME));
+    EXPECT_EQ(c.At(218, 20), Sys(COLOR_BTNSHADOW));
+    EXPECT_EQ(c.At(217, 20), Sys(COLOR_BTNSHADOW));
+}
+
+// The parent's answer for its static controls: a brush and a text colour.
+LRESULT CALLBACK RedTextParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "gauge.original"));
+    if (message == WM_CTLCOLORSTATIC)
+        SetTextColor(reinterpret_cast<HDC>(wParam), RGB(200, 0, 0));
+    return CallWindowProcA(original, w, message, wParam, lParam);
+}
+
+TEST_F(Gauge, ValueRepaintsShowTheSamePictureAsAFullRepaint)
+{
+    HFONT tall = CreateFontA(-40, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 128));
+    struct Case {
+        const char* name;
+        DWORD style;
+        const char* caption;
+        HFONT font;
+        int height;
+        bool redText;
+    };
+    const Case cases[] = {
+        // Digits reaching above the bar and into the tick band.
+        {"percentage taller than the bar", GGS_PERCENT | GGS_TICK50, "", tall, 60, false},
+        {"parent's text colour", 0, "Teil", nullptr, 80, true},
+        {"parent's text colour, tall percentage", GGS_PERCENT | GGS_TICK50, "", tall, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testbed::Parent p(300, 120);
+        p.SetStaticBrush(yellow);
+        HWND w = p.hwnd();
+        if (c.redText) {
+            SetPropA(w, "gauge.original", reinterpret_cast<HANDLE>(GetWindowLongPtrA(w, GWLP_WNDPROC)));
+            SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RedTextParentProc));
+        }
+        HWND g = testbed::CreateChild(w, VOMEX_CLASS_GAUGE, c.caption, c.style, 10, 10, 260, c.height);
+        SendMessageA(g, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+        testbed::PumpMessages();
+        SendMessageA(g, GGM_SETPOS, 88, 0);
+        SendMessageA(g, GGM_SETPOS, 1, 0);
+        const Capture value(g);
+        RedrawWindow(g, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const Capture full(g);
+        EXPECT_EQ(Differences(value, full), 0);
+        if (c.redText) {
+            EXPECT_GT(full.Count(0, 0, full.width(), full.height(), RGB(200, 0, 0)), 0);
+        }
+        DestroyWindow(g);
+        if (c.redText) {
+            SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(w, "gauge.original")));
+            RemovePropA(w, "gauge.original");
+        }
+    }
+    DeleteObject(yellow);
+    DeleteObject(tall);
+}
+
+TEST_F(Gauge, ValueMessagesRepaintAtOnceWithoutErasing)
+{
+    HWND g = Make(0, "Teil", 220, 80);
+    testbed::PumpMessages();
+    HWND p = parent.hwnd();
+    const UINT messages[] = {GGM_SETPOS, GGM_ADDPOS, GGM_SETRANGE};
+    for (UINT m : messages) {
+        SCOPED_TRACE(testbed::MessageName(m));
+        testbed::MessageLog log;
+        log.Watch(g, "gauge");
+        log.Watch(p, "parent");
+        log.Ignore({WM_GETTEXT, WM_GETTEXTLENGTH});
+        SendMessageA(g, m, 30, 0);
+        // The painting asks the parent for its colours; nothing erases.
+        EXPECT_TRUE(log.Matches({{g, m, 30, 0},
+                                 {g, WM_PAINT, 0, 0},
+                                 {p, WM_CTLCOLORSTATIC, 0, reinterpret_cast<LPARAM>(g), testbed::kAnyWParam}}));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "status_test_ids.h"
 #include "support/dialog.h"
@@ -212,6 +213,58 @@ TEST_F(AutoStatus, MenuSelectionTexts)
     ASSERT_EQ(kLonger99.size(), 99u);
     for (const auto& c : cases)
         EXPECT_EQ(MenuText(c.id, c.flags), c.shown) << c.id << " " << c.flags;
+}
+
+// The menu opened and walked with real keys: each WM_MENUSELECT reaches the
+// application after the help line has been set.
+TEST(AutoStatusMenu, RealKeysWalkTheMenuAndTheHelpLineFollows)
+{
+    struct Seen {
+        WORD id, flags;
+        std::string info;
+    };
+    std::vector<Seen> seen;
+    testbed::Dialog d(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_MENU_DIALOG),
+                      [&seen](HWND window, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+                          if (message == WM_MENUSELECT)
+                              seen.push_back({LOWORD(wParam), HIWORD(wParam),
+                                              TextOf(GetDlgItem(GetDlgItem(window, IDC_STSB), IDC_STSB_INFO))});
+                          return 0;
+                      });
+    ASSERT_NE(d.hwnd(), nullptr);
+    // All keys in one batch: the menu's own loop takes them once it runs.
+    const WORD keys[][2] = {{VK_MENU, 0}, {'D', 0}, {'D', KEYEVENTF_KEYUP}, {VK_MENU, KEYEVENTF_KEYUP},
+                            {VK_DOWN, 0}, {VK_DOWN, KEYEVENTF_KEYUP}, {VK_ESCAPE, 0},
+                            {VK_ESCAPE, KEYEVENTF_KEYUP}, {VK_ESCAPE, 0}, {VK_ESCAPE, KEYEVENTF_KEYUP}};
+    INPUT in[10] = {};
+    for (int i = 0; i < 10; ++i) {
+        in[i].type = INPUT_KEYBOARD;
+        in[i].ki.wVk = keys[i][0];
+        in[i].ki.dwFlags = keys[i][1];
+    }
+    ASSERT_EQ(SendInput(10, in, sizeof in[0]), 10u);
+    d.PumpUntil([&] { return !seen.empty() && seen.back().flags == 0xFFFF; }, 3000);
+    // The popup, its first item, the grayed second one, the closing.
+    bool opened = false, first = false, grayed = false;
+    for (const Seen& s : seen) {
+        if (s.flags & MF_POPUP) {
+            opened = true;
+            EXPECT_EQ(s.info, "");
+        } else if (s.id == IDM_OPEN && s.flags != 0xFFFF) {
+            first = true;
+            EXPECT_EQ(s.info, "\xD6" "ffnet eine Datei");
+        } else if (s.id == IDM_LOCKED && s.flags != 0xFFFF) {
+            grayed = true;
+            EXPECT_TRUE(s.flags & MF_GRAYED);
+            EXPECT_EQ(s.info, "Speichert die Datei" + kSuffix);
+        }
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(grayed);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().flags, 0xFFFF);
+    EXPECT_EQ(seen.back().info, "");
 }
 
 TEST_F(AutoStatus, MenuSelectionLeavesLastInfoIdAlone)

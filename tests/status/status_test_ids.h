@@ -5,6 +5,7 @@
 #define IDD_AUTO_DIALOG   100  /* RIDUVIDIDUVAD with BDS_STATUSBAR: VOMEX, VOCHECK, an edit field */
 #define IDD_PLAIN_DIALOG  101  /* the system's dialog class; its procedure calls StsbAutoInfo */
 #define IDM_AUTO_MENU     102
+#define IDD_MENU_DIALOG   103  /* RIDUVIDIDUVAD with BDS_STATUSBAR and a menu */
 
 #define IDC_FIRST         101  /* VOMEX */
 #define IDC_SECOND        102  /* VOCHECK */
