@@ -190,6 +190,7 @@ LRESULT OnSetFont(HWND window, CheckBlock* b, HFONT font)
     if ((Style(window) & VCS_CTLFONT) || !b)
         return 0;
     b->data.font = font;
+    b->captionWidth = 0;
     InvalidateRect(window, nullptr, TRUE);
     return 0;
 }
@@ -270,6 +271,8 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         ChangeCheckState(window, b, CST_DISABLED, wParam == 0);
         return 0;
     case WM_SETTEXT:
+        if (b)
+            b->captionWidth = 0;
         InvalidateRect(window, nullptr, TRUE);
         return ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT:

@@ -50,6 +50,11 @@ struct CheckBlock {
     HDC pictureDc;
     HGDIOBJ pictureDcDefault;  // the bitmap the DC came with
     HBITMAP selected;          // the picture now selected into it
+    // Whether the caption fits its rectangle, as measured on the screen for
+    // this client size and picture width; captionWidth 0: not measured.
+    // A new text or font drops it.
+    int captionWidth, captionHeight, captionPictureWidth;
+    bool captionFits;
 };
 static_assert(offsetof(CheckBlock, data) == 0, "CheckBlock begins with CheckData");
 

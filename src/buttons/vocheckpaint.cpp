@@ -49,6 +49,25 @@ HDC PictureDc(CheckBlock& b, HBITMAP picture)
     return b.pictureDc;
 }
 
+// A caption that fits its rectangle needs no clipping, and clipping a window
+// DC costs more than the rest of the painting. Screen measurements are kept.
+bool CaptionFits(CheckBlock& b, HDC dc, const char* text, const RECT& r, UINT flags, int W, int H, int bw)
+{
+    const bool screen = GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY;
+    if (screen && b.captionWidth == W && b.captionHeight == H && b.captionPictureWidth == bw)
+        return b.captionFits;
+    RECT extent = r;
+    DrawTextA(dc, text, -1, &extent, flags | DT_CALCRECT);
+    const bool fits = extent.right - extent.left <= r.right - r.left && extent.bottom <= r.bottom;
+    if (screen) {
+        b.captionWidth = W;
+        b.captionHeight = H;
+        b.captionPictureWidth = bw;
+        b.captionFits = fits;
+    }
+    return fits;
+}
+
 }  // namespace
 
 HBITMAP StatePicture(const CheckData& d, UINT state)
@@ -102,12 +121,7 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
         SelectGuard font(dc, b.data.font);
         RECT r = Rect(CheckTextRect(style, W, H, size.cx));
         const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
-        // A caption that fits needs no clipping, and clipping a window DC
-        // costs more than the rest of the painting.
-        RECT extent = r;
-        DrawTextA(dc, text, -1, &extent, flags | DT_CALCRECT);
-        const bool fits = extent.right - extent.left <= r.right - r.left && extent.bottom <= r.bottom;
-        DrawTextA(dc, text, -1, &r, flags | (fits ? DT_NOCLIP : 0));
+        DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, size.cx) ? DT_NOCLIP : 0));
     }
     SetTextAlign(dc, oldAlign);
     SetTextColor(dc, oldText);

@@ -751,6 +751,19 @@ TEST(Vocheck, CaptionThatDoesNotFitIsClippedToItsRectangle)
     const Capture t(tall);
     EXPECT_EQ(t.Count(0, 22, 80, 24, kBlack), 0);
     EXPECT_GT(t.Count(18, 2, 80, 22, kBlack), 0);
+    // A caption that fitted, then a longer text and a larger font: measured again.
+    HWND later = Check(parent.hwnd(), "Kurz", BS_AUTOCHECKBOX | VCS_LEFTTEXT, 103, 10, 130, 80, 24);
+    SetWindowTextA(later, word);
+    UpdateWindow(later);
+    EXPECT_TRUE(Shown(later, 80 - 13) == LibraryPicture(0x7400));
+    HWND font = Check(parent.hwnd(), "Kurz", BS_AUTOCHECKBOX | VCS_LEFTTEXT, 104, 10, 170, 80, 24);
+    HFONT big = CreateFontA(-40, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    SendMessageA(font, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+    UpdateWindow(font);
+    EXPECT_TRUE(Shown(font, 80 - 13) == LibraryPicture(0x7400));
+    EXPECT_EQ(Capture(font).Count(0, 22, 80, 24, kBlack), 0);
+    DestroyWindow(font);
+    DeleteObject(big);
 }
 
 TEST(Vocheck, RadioClickWalksTheGroupBackwardsThenNotifies)
