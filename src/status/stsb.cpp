@@ -134,6 +134,10 @@ HWND WINAPI StsbAddField(HWND bar, HINSTANCE instance, int id, int base, int max
 
 LRESULT WINAPI StsbAutoInfo(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Without a dialog SetTimer would start a thread timer of its own
+    // choosing that nothing ever kills.
+    if (!dialog)
+        return 0;
     HWND bar = GetDlgItem(dialog, IDC_STSB);
     if (message == WM_COMMAND || IsRegisteredMessage(message, BwmFocusNotify)) {
         ShowInfo(dialog, bar, wParam);

@@ -9,6 +9,7 @@
 
 #include "support/dcstate.h"
 #include "support/dialog.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -446,10 +447,10 @@ TEST_F(DialogClass, ManyDialogsLeakNoGdiObjects)
         d.Pump();
     };
     cycle();  // the first round loads what the system keeps
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 0; i < 25; ++i)
         cycle();
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
     DeleteObject(blue);
 }
 

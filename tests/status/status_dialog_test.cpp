@@ -10,6 +10,7 @@
 
 #include "status_test_ids.h"
 #include "support/dialog.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -296,10 +297,10 @@ TEST_F(AutoStatus, ManyAutomaticDialogsLeakNoGdiObjects)
         dialog->Pump();
     };
     cycle();  // the first round loads what the system keeps
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 0; i < 25; ++i)
         cycle();
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 }  // namespace

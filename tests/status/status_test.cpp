@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/dcstate.h"
+#include "support/fixtures.h"
 #include "support/testbed.h"
 
 namespace {
@@ -124,6 +125,23 @@ TEST_F(StatusBar, CreateAndAddFieldRefuseMissingWindows)
     EXPECT_EQ(StsbCreate(reinterpret_cast<HWND>(0x7FFE), GetModuleHandleA(nullptr), 1), nullptr);
     EXPECT_EQ(StsbAddField(nullptr, GetModuleHandleA(nullptr), 1, 10, 10, 0), nullptr);
     EXPECT_EQ(StsbAddField(reinterpret_cast<HWND>(0x7FFE), GetModuleHandleA(nullptr), 1, 10, 10, 0), nullptr);
+}
+
+TEST_F(StatusBar, AutoInfoWithoutADialogDoesNothing)
+{
+    const UINT messages[] = {WM_INITDIALOG, WM_SIZE, WM_TIMER, WM_MENUSELECT, WM_COMMAND, WM_DESTROY};
+    for (UINT m : messages)
+        EXPECT_EQ(StsbAutoInfo(nullptr, m, m == WM_TIMER ? IDT_STSB_CLOCK : 0, 0), 0);
+    EXPECT_EQ(StsbAutoInfo(reinterpret_cast<HWND>(0x7FFE), WM_INITDIALOG, 0, 0), 0);
+    // No timer was started for the thread: nothing ticks within 1.3 seconds.
+    MSG msg;
+    const DWORD end = GetTickCount() + 1300;
+    bool ticked = false;
+    while (!ticked && static_cast<LONG>(end - GetTickCount()) > 0) {
+        ticked = PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && msg.hwnd == nullptr;
+        Sleep(20);
+    }
+    EXPECT_FALSE(ticked);
 }
 
 TEST_F(StatusBar, AddFieldSetsTheWordsAndCountsNegativeWidthsInCharacters)
@@ -389,10 +407,10 @@ TEST_F(StatusField, ManyBarsLeakNoGdiObjects)
         testbed::PumpMessages();
     };
     cycle(0);  // the first round loads what the system keeps
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 1; i <= 40; ++i)
         cycle(i);
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
 }
 
 }  // namespace
