@@ -34,7 +34,30 @@ void Notify(const GshedData& g, HWND window, WORD code)
                  reinterpret_cast<LPARAM>(window));
 }
 
-void Invalidate(HWND window, bool erase) { InvalidateRect(window, nullptr, erase); }
+// The boxes are left out of a repaint that needs no erasing: they have not
+// changed, and the painting does not draw over them (ExcludeBoxes). An
+// erasing repaint takes them along, since the erasure covers them.
+void Invalidate(HWND window, bool erase)
+{
+    if (erase)
+        InvalidateRect(window, nullptr, TRUE);
+    else
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
+// Keeps a window painting off its visible boxes.
+void ExcludeBoxes(HWND window, HDC dc, const GshedData& g)
+{
+    const HWND boxes[2] = {g.monthBox, g.yearBox};
+    for (HWND box : boxes) {
+        if (!box || !IsWindowVisible(box))
+            continue;
+        RECT r;
+        GetWindowRect(box, &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+}
 
 SIZE MeasureX(HWND window, HFONT font)
 {
@@ -245,8 +268,9 @@ bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
         return false;
     case dates::KeyAction::FocusYearBox:
     case dates::KeyAction::FocusMonthBox:
-        // A hidden box must not take the keyboard.
-        if (g.boxesShown) {
+        // A hidden box must not take the keyboard; without a parent there is
+        // no dialog to move the focus (and a null window would post to the thread).
+        if (g.boxesShown && g.parent) {
             HWND box = step.action == dates::KeyAction::FocusYearBox ? g.yearBox : g.monthBox;
             PostMessageA(g.parent, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), 1);
         }
@@ -366,6 +390,8 @@ LRESULT OnPaint(HWND window, GshedData* g)
 {
     PAINTSTRUCT ps;
     if (HDC dc = BeginPaint(window, &ps)) {
+        if (g)
+            ExcludeBoxes(window, dc, *g);
         PaintGshed(window, dc, g);
         EndPaint(window, &ps);
     }

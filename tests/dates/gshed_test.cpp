@@ -14,6 +14,7 @@
 #include "dates/gshedprobe.h"
 #include "dates/holidays.h"
 #include "support/dcstate.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 
 namespace {
@@ -93,11 +94,12 @@ std::string ItemText(HWND box, int i)
     return text;
 }
 
+// WM_GETTEXT into a buffer of that size that ends at an inaccessible page.
 std::string Text(HWND c, WPARAM size = 64)
 {
-    std::vector<char> buffer(size + 1, '#');
-    const LRESULT n = SendMessageA(c, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<size_t>(n));
+    testbed::GuardedBuffer buffer(size);
+    const LRESULT n = SendMessageA(c, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.chars()));
+    return std::string(buffer.chars(), static_cast<size_t>(n));
 }
 
 // ---------------------------------------------------------------- creation
@@ -346,14 +348,13 @@ TEST_F(Gshed, MarkedPeriodsAddToThePageUntilItChanges)
 
 TEST_F(Gshed, ReloadingHolidaysRebuildsThePage)
 {
-    char saved[400] = {};
-    const bool had = GetProfileStringA("Pelzo", "FreiTage", "", saved, sizeof saved) > 0;
+    const testbed::ProfileKey list("Pelzo", "FreiTage");
     HWND c = Create();
     ASSERT_EQ(SetDate(c, D(10, 12, 2020)), 1);  // cell 0 is 30 November
     SendMessageA(c, GSHM_MARKPERIODS, 0, reinterpret_cast<LPARAM>("1.12.2020-3.12.2020"));
     EXPECT_NE(ReadBlock(c).marks[26] & dates::CM_HOLIDAYBAR, 0);  // 26 December
 
-    WriteProfileStringA("Pelzo", "FreiTage", "8.12");
+    list.Set("8.12");
     // lParam -1: the table stays, the page is rebuilt (the periods go).
     UpdateWindow(c);
     log->Clear();
@@ -379,8 +380,6 @@ TEST_F(Gshed, ReloadingHolidaysRebuildsThePage)
     log->Clear();
     UpdateWindow(c);
     EXPECT_EQ(log->Of(c, WM_ERASEBKGND).size(), 1u);
-
-    WriteProfileStringA("Pelzo", "FreiTage", had ? saved : nullptr);
 }
 
 // ---------------------------------------------------------------- painting
@@ -633,6 +632,45 @@ TEST_F(Gshed, FontsFromTheParentUnlessTheControlFontIsKept)
     DeleteObject(big);
 }
 
+TEST_F(Gshed, ADayChangeLeavesTheBoxesAlone)
+{
+    // Just wide enough for the boxes: the header runs into the year box.
+    HWND probe = Create(",D");
+    const int wide = 21 * ReadBlock(probe).charHeight + 1;
+    DestroyWindow(probe);
+    HWND c = Create(",D", 0, wide, 220);
+    const GshedData g = ReadBlock(c);
+    ASSERT_EQ(g.boxesShown, 1);
+    ASSERT_EQ(SetDate(c, D(5, 3, 2020)), 1);
+    InvalidateRect(c, nullptr, TRUE);
+    UpdateWindow(c);
+    RECT box;
+    GetWindowRect(g.yearBox, &box);
+    MapWindowPoints(nullptr, c, reinterpret_cast<POINT*>(&box), 2);
+    const Capture before(c);
+    log->Watch(g.monthBox, "month box");
+    log->Watch(g.yearBox, "year box");
+    log->Watch(c, "control");
+    log->Only({WM_PAINT});
+    log->Clear();
+    SendMessageA(c, WM_KEYDOWN, VK_RIGHT, 0);
+    UpdateWindow(c);
+    EXPECT_TRUE(log->Matches({{c, WM_PAINT, 0, 0, testbed::kAnyDelivery}}));
+    const Capture after(c);
+    int changed = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            changed += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(changed, 0);
+    // The header did change, right of the box.
+    EXPECT_NE(InkBounds(before, RECT{box.right, 0, wide, box.bottom}).right, 0);
+    int header = 0;
+    for (int y = 0; y < box.bottom; ++y)
+        for (int x = box.right; x < wide; ++x)
+            header += before.At(x, y) != after.At(x, y);
+    EXPECT_GT(header, 0);
+}
+
 TEST_F(Gshed, DroppedListsAreLightGray)
 {
     HWND c = Create();
@@ -832,11 +870,40 @@ TEST_F(Gshed, NoGdiObjectLeaksOverManyControls)
     for (int i = 0; i < 4; ++i)
         cycle(i);
     testbed::PumpMessages();
-    const int before = testbed::LiveGdiObjects();
+    const testbed::GdiObjectCount objects;
     for (int i = 0; i < 60; ++i)
         cycle(i);
     testbed::PumpMessages();
-    EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(objects.Added(), 0);
+}
+
+TEST_F(Gshed, WithoutABlockOnlyTheDefaultProcessingRemains)
+{
+    HWND c = Create(",D");
+    const LONG block = GetWindowLongA(c, kGshedBlockWord);
+    SetWindowLongA(c, kGshedBlockWord, 0);
+    DATEREC d = D(5, 3, 2020);
+    char text[16] = "unchanged";
+    EXPECT_EQ(SendMessageA(c, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&d)), 0);
+    EXPECT_EQ(SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&d)), 0);
+    EXPECT_EQ(SendMessageA(c, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)), 0);
+    EXPECT_STREQ(text, "unchanged");
+    EXPECT_EQ(SendMessageA(c, RegisterWindowMessageA(BWMSTR_GETFIELDNAME), sizeof text,
+                           reinterpret_cast<LPARAM>(text)), 0);
+    EXPECT_EQ(SendMessageA(c, GSHM_MARKPERIODS, 0, reinterpret_cast<LPARAM>("1.1-2.1")), 0);
+    for (WPARAM key : {WPARAM(VK_RIGHT), WPARAM(VK_PRIOR), WPARAM('T'), WPARAM('M'), WPARAM(VK_SPACE)})
+        SendMessageA(c, WM_KEYDOWN, key, 0);
+    SendMessageA(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(c, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(c, GSHM_RELOADHOLIDAYS, 0, -1);
+    SetWindowPos(c, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowTextA(c, "1.2.2000");
+    InvalidateRect(c, nullptr, TRUE);
+    UpdateWindow(c);
+    // Not even the clicks' focus: that is the block's handling too.
+    EXPECT_TRUE(Sent(c, {}));
+    SetWindowLongA(c, kGshedBlockWord, block);
+    EXPECT_EQ(Show(DateOf(c)), "18.6.2020");
 }
 
 // A parent that destroys the control while it handles a notification: the
