@@ -1,6 +1,7 @@
 // Cost of one pressed/released repaint cycle (BM_SETSTATE 1, then 0) of a
 // VOMEX button against the platform's push button showing the same bitmap
-// (BS_BITMAP with BM_SETIMAGE) at the same size, side by side in one run.
+// (BS_BITMAP with BM_SETIMAGE) at the same size, side by side in one run;
+// once enabled and once disabled.
 #include <windows.h>
 
 #include <cstdio>
@@ -48,6 +49,16 @@ int main()
     std::printf("BM_SETSTATE 1 and 0 (VOMEX %dx%d, picture 24x25):   %8.2f us\n", W, H, t.ours * 1e6);
     std::printf("BM_SETSTATE 1 and 0 (Button BS_BITMAP, same size): %8.2f us\n", t.platform * 1e6);
     std::printf("ratio VOMEX / Button: %.2f\n", t.ours / t.platform);
+
+    // Disabled, the picture is drawn grayed through the checkerboard brush.
+    EnableWindow(vomex, FALSE);
+    EnableWindow(platform, FALSE);
+    UpdateWindow(parent);
+    const SideBySide d = BestOf(5, [&] { return PerCall(n, [&](int) { Cycle(vomex); }); },
+                                [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
+    std::printf("disabled, BM_SETSTATE 1 and 0 (VOMEX):           %8.2f us\n", d.ours * 1e6);
+    std::printf("disabled, BM_SETSTATE 1 and 0 (Button BS_BITMAP): %8.2f us\n", d.platform * 1e6);
+    std::printf("ratio disabled VOMEX / Button: %.2f\n", d.ours / d.platform);
     DestroyWindow(parent);
     DeleteObject(tick);
     ExitVomex();

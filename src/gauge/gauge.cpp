@@ -135,10 +135,44 @@ HBRUSH AskParent(HWND window, HDC dc)
                                                  reinterpret_cast<LPARAM>(window)));
 }
 
+// The parent chooses the background; on anything but plain white the gauge
+// gets a sunken outer frame.
+LRESULT EraseGauge(HWND window, HDC dc)
+{
+    HGDIOBJ oldBrush = GetCurrentObject(dc, OBJ_BRUSH);
+    POINT position{};
+    GetCurrentPositionEx(dc, &position);
+    HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    HBRUSH background = AskParent(window, dc);
+
+    HBRUSH copy = nullptr;
+    LOGBRUSH lb;
+    if (background && GetObjectA(background, sizeof lb, &lb) == sizeof lb)
+        copy = CreateBrushIndirect(&lb);
+    if (copy) {
+        UnrealizeObject(copy);
+        SelectObject(dc, copy);
+    }
+
+    RECT client;
+    GetClientRect(window, &client);
+    if (background)
+        FillRect(dc, &client, background);
+    if (background != white)
+        Draw3DLines(dc, client, 0, false);
+
+    SelectObject(dc, oldBrush);
+    if (copy)
+        DeleteObject(copy);
+    MoveToEx(dc, position.x, position.y, nullptr);
+    return 1;
+}
+
 }  // namespace
 
 // Caption, bar, percentage, tick marks and scale, drawn into any DC and over
-// what is there: the background is the erasing's work. The texts take the
+// what is there: the background is the erasing's work, but for a percentage
+// taller than the bar. The texts take the
 // colour the parent sets for its static controls, in every painting.
 void PaintGauge(HWND window, HDC dc)
 {
@@ -156,6 +190,11 @@ void PaintGauge(HWND window, HDC dc)
         const GaugeLayout g = MeasureGauge(window, dc, client, captionLength > 0);
         const int percent = MulDiv(GetWindowLongA(window, kPositionWord), 100,
                                    GetWindowLongA(window, kRangeWord));
+        // Painting over the old picture is right while the boxes of the bar
+        // cover the old percentage; digits taller than the bar would stay
+        // above or below it, so then the background goes first.
+        if (g.percent && (g.percentBox.top < g.bar.top || g.percentBox.bottom > g.bar.bottom))
+            EraseGauge(window, dc);
 
         if (g.caption) {
             RECT r = ToRect(g.captionBox);
@@ -188,64 +227,9 @@ LRESULT OnPaint(HWND window)
     return 0;
 }
 
-// The parent chooses the background; on anything but plain white the gauge
-// gets a sunken outer frame.
-LRESULT OnEraseBackground(HWND window, HDC dc)
-{
-    HGDIOBJ oldBrush = GetCurrentObject(dc, OBJ_BRUSH);
-    POINT position{};
-    GetCurrentPositionEx(dc, &position);
-    HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    HBRUSH background = AskParent(window, dc);
-
-    HBRUSH copy = nullptr;
-    LOGBRUSH lb;
-    if (background && GetObjectA(background, sizeof lb, &lb) == sizeof lb)
-        copy = CreateBrushIndirect(&lb);
-    if (copy) {
-        UnrealizeObject(copy);
-        SelectObject(dc, copy);
-    }
-
-    RECT client;
-    GetClientRect(window, &client);
-    if (background)
-        FillRect(dc, &client, background);
-    if (background != white)
-        Draw3DLines(dc, client, 0, false);
-
-    SelectObject(dc, oldBrush);
-    if (copy)
-        DeleteObject(copy);
-    MoveToEx(dc, position.x, position.y, nullptr);
-    return 1;
-}
-
-// Value changes paint over the old picture without erasing. Only a
-// percentage taller than the bar would leave old digits above or below it,
-// so then the background goes first.
-bool PercentLeavesTheBar(HWND window)
-{
-    const unsigned style = static_cast<unsigned>(GetWindowLongA(window, GWL_STYLE));
-    if ((style & 0x1F) && !(style & GGS_PERCENT))
-        return false;
-    HDC dc = GetDC(window);
-    if (!dc)
-        return false;
-    RECT client;
-    GetClientRect(window, &client);
-    GaugeLayout g;
-    {
-        SelectGuard font(dc, GaugeFont(window));
-        g = MeasureGauge(window, dc, client, GetWindowTextLengthA(window) > 0);
-    }
-    ReleaseDC(window, dc);
-    return g.percentBox.top < g.bar.top || g.percentBox.bottom > g.bar.bottom;
-}
-
 void RepaintNow(HWND window)
 {
-    InvalidateRect(window, nullptr, PercentLeavesTheBar(window));
+    InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
 }
 
@@ -270,7 +254,7 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             PaintGauge(window, reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_ERASEBKGND:
-        return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+        return EraseGauge(window, reinterpret_cast<HDC>(wParam));
     case WM_SETFONT:
         SetWindowLongA(window, kFontWord, static_cast<LONG>(wParam));
         if (lParam)

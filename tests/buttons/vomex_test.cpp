@@ -371,12 +371,13 @@ TEST_F(Vomex, NegativeSpareRoundsTowardsZero)
 TEST_F(Vomex, LayoutWithoutPicture)
 {
     const char* caption = "Nur Text";
-    HWND b = Make(caption, 0, ID_NO_PICTURE, 120, 30);
+    const int tw = CaptionWidthOf(caption);
+    // Spare width 90: two thirds of it left of the caption.
+    HWND b = Make(caption, 0, ID_NO_PICTURE, 90 + tw + 10, 30);
     const probe::ButtonBlock block = probe::ReadBlock(b);
     ASSERT_EQ(block.picture, nullptr);
-    const RECT m = MeasureCaption(b, block.font, caption, RECT{0, 2, 118, 28});
-    const int tw = m.right - m.left;
-    EXPECT_EQ(block.textX, (2 * (120 - tw - 10)) / 3 + 4);
+    EXPECT_EQ(probe::TextWidth(block), tw);
+    EXPECT_EQ(block.textX, 64);
     // Frame, bevel and caption are drawn all the same.
     const Capture c(b);
     EXPECT_EQ(c.At(0, 15), kWhite);
@@ -433,14 +434,16 @@ TEST_F(Vomex, FocusMarkFollowsTheLayoutOfANewPicture)
 {
     // The new picture drops the layout; the erase that follows draws the
     // focus mark before the painting has measured again.
-    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, 160, 30);
+    // Spare width 60 beside the new 10-pixel picture.
+    const int W = 60 + 10 + CaptionWidthOf("Kurz") + 10;
+    HWND b = Make("Kurz", 0, IDB_GRADIENT_40X20, W, 30);
     SetFocus(b);
     UpdateWindow(b);
     SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(MakeBitmap(10, 10, RGB(255, 0, 0))), 0);
     UpdateWindow(b);
     const probe::ButtonBlock block = probe::ReadBlock(b);
     const int tw = probe::TextWidth(block), th = probe::TextHeight(block);
-    ASSERT_EQ(block.textX, (2 * (160 - 10 - tw - 10)) / 3 + 10 + 4);
+    ASSERT_EQ(block.textX, 54);
     const RECT mark{block.textX - 2, 15 - th / 2 - 2, block.textX + tw + 2, 15 + th / 2 + 2};
     const Capture c(b);
     EXPECT_EQ(c.At(mark.left + 1, mark.top), kBlack);
@@ -567,7 +570,7 @@ TEST_F(Vomex, DisabledButtonGraysItsPictureButNotItsCaption)
 {
     HWND enabled = Make("Aus", 0, IDB_BLACK_16X16, 80, 30);
     const probe::ButtonBlock block = probe::ReadBlock(enabled);
-    const int x0 = block.pictureX, y0 = (30 - 16) / 2;
+    const int x0 = block.pictureX, y0 = 7;
     {
         const Capture c(enabled);
         EXPECT_EQ(c.Count(x0, y0, x0 + 16, y0 + 16, kBlack), 256);
@@ -1020,7 +1023,7 @@ TEST_F(Vomex, NewPictureIsOwnedByTheButton)
     EXPECT_EQ(block.palette, palette);
     UpdateWindow(b);
     block = probe::ReadBlock(b);
-    EXPECT_EQ(Capture(b).At(block.pictureX + 3, (30 - 12) / 2 + 3), RGB(255, 0, 0));
+    EXPECT_EQ(Capture(b).At(block.pictureX + 3, 9 + 3), RGB(255, 0, 0));
 
     HBITMAP green = MakeBitmap(12, 12, RGB(0, 255, 0));
     SendMessageA(b, VXM_SETBITMAP, reinterpret_cast<WPARAM>(green), 0);
@@ -1054,15 +1057,15 @@ TEST_F(Vomex, HandingOverTheHeldHandlesKeepsThemAlive)
 
 TEST_F(Vomex, NullPictureLeavesTheCaptionAlone)
 {
-    HWND b = Make("Nichts", 0, IDB_GRADIENT_40X20, 120, 30);
+    // Spare width 60 without a picture.
+    HWND b = Make("Nichts", 0, IDB_GRADIENT_40X20, 60 + CaptionWidthOf("Nichts") + 10, 30);
     HBITMAP loaded = probe::ReadBlock(b).picture;
     SendMessageA(b, VXM_SETBITMAP, 0, 0);
     EXPECT_FALSE(IsLive(loaded, OBJ_BITMAP));
     UpdateWindow(b);
     const probe::ButtonBlock block = probe::ReadBlock(b);
     EXPECT_EQ(block.picture, nullptr);
-    const int tw = probe::TextWidth(block);
-    EXPECT_EQ(block.textX, (2 * (120 - tw - 10)) / 3 + 4);
+    EXPECT_EQ(block.textX, 44);
     ExpectLook(b, kRaised);
 }
 
@@ -1138,7 +1141,7 @@ TEST_F(Vomex, PalettePictureDrawsInItsColours)
     InvalidateRect(b, nullptr, TRUE);
     testbed::PumpMessages();
     const Capture c(b);
-    const int y0 = (40 - 32) / 2;
+    const int y0 = 4;
     for (POINT p : {POINT{0, 0}, POINT{5, 9}, POINT{31, 31}, POINT{17, 2}}) {
         const int i = (p.x + p.y) % 256;
         EXPECT_EQ(c.At(block.pictureX + p.x, y0 + p.y), RGB(i, 255 - i, 128)) << p.x << "," << p.y;

@@ -85,6 +85,7 @@ TEST_F(Gauge, WindowWordsHoldRangePositionAndFont)
 struct SlabCase {
     int range, position;
     int percent;  // what the bar shows
+    int slab;     // right edge of the slab in a bar 220 wide, its frame one left of it
 };
 
 class GaugeSlab : public Gauge, public ::testing::WithParamInterface<SlabCase> {};
@@ -119,7 +120,7 @@ TEST_P(GaugeSlab, SlabEdgeFollowsThePercentage)
         EXPECT_TRUE(ColumnsOf(cap, y, 1, W - 1, frame).empty());
         return;
     }
-    const int slab = std::min(1 + MulDiv(W, c.percent, 100), W);
+    const int slab = c.slab;
     // The raised slab: light left lines, its own frame and shadow at the right.
     EXPECT_EQ(cap.At(1, y), light);
     EXPECT_EQ(cap.At(2, y), light);
@@ -140,12 +141,12 @@ TEST_P(GaugeSlab, SlabEdgeFollowsThePercentage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Percentages, GaugeSlab,
-                         ::testing::Values(SlabCase{100, 0, 0}, SlabCase{100, -7, -7},
-                                           SlabCase{0, 5, -1},  // range 0: no slab
-                                           SlabCase{100, 5, 5}, SlabCase{100, 50, 50},
-                                           SlabCase{3, 2, 67},  // rounded to the nearest
-                                           SlabCase{100, 99, 99}, SlabCase{100, 100, 100},
-                                           SlabCase{50, 100, 200}));
+                         ::testing::Values(SlabCase{100, 0, 0, 0}, SlabCase{100, -7, -7, 0},
+                                           SlabCase{0, 5, -1, 0},  // range 0: no slab
+                                           SlabCase{100, 5, 5, 12}, SlabCase{100, 50, 50, 111},
+                                           SlabCase{3, 2, 67, 148},  // rounded to the nearest
+                                           SlabCase{100, 99, 99, 219}, SlabCase{100, 100, 100, 220},
+                                           SlabCase{50, 100, 200, 220}));
 
 TEST_F(Gauge, AddPosMovesTheBarBothWays)
 {
@@ -155,10 +156,10 @@ TEST_F(Gauge, AddPosMovesTheBarBothWays)
     SendMessageA(g, GGM_SETPOS, 60, 0);
     SendMessageA(g, GGM_ADDPOS, static_cast<WPARAM>(-20), 0);
     Capture cap(g);
-    EXPECT_EQ(cap.At(MulDiv(W, 40, 100), y), Sys(COLOR_WINDOWFRAME));
+    EXPECT_EQ(cap.At(88, y), Sys(COLOR_WINDOWFRAME));
     SendMessageA(g, GGM_ADDPOS, 30, 0);
     Capture cap2(g);
-    EXPECT_EQ(cap2.At(MulDiv(W, 70, 100), y), Sys(COLOR_WINDOWFRAME));
+    EXPECT_EQ(cap2.At(154, y), Sys(COLOR_WINDOWFRAME));
 }
 
 struct PlacementCase {
@@ -225,18 +226,22 @@ TEST_F(Gauge, BarIsPlacedBelowTheCaptionAndAboveTicksAndScale)
 
 TEST_F(Gauge, TickMarksAtEveryStep)
 {
-    const struct { DWORD style; int intervals; } cases[] = {
-        {GGS_TICK10, 10}, {GGS_TICK25, 4}, {GGS_TICK50, 2}, {GGS_TICK10 | GGS_TICK25, 10}};
+    const std::vector<int> tens{0, 24, 47, 71, 95, 119, 142, 166, 190, 213, 236};
+    const struct {
+        DWORD style;
+        std::vector<int> columns;  // the last one pulled in from 237
+    } cases[] = {{GGS_TICK10, tens},
+                 {GGS_TICK25, {0, 59, 119, 178, 236}},
+                 {GGS_TICK50, {0, 119, 236}},
+                 {GGS_TICK10 | GGS_TICK25, tens}};
     const int W = 237;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.intervals);
+        SCOPED_TRACE(c.style);
         HWND g = Make(c.style, "", W, 60);
         const int b = 60 - gap - (ch / 2 + gap / 2);
         const int tickTop = gap + b;
         const Capture cap(g);
-        std::vector<int> expected;
-        for (int i = 0; i <= c.intervals; ++i)
-            expected.push_back(std::min(MulDiv(i, W, c.intervals), W - 1));
+        const std::vector<int>& expected = c.columns;
         EXPECT_EQ(ColumnsOf(cap, tickTop, 0, W, RGB(0, 0, 0)), expected);
         EXPECT_EQ(ColumnsOf(cap, tickTop + ch / 2 - 1, 0, W, RGB(0, 0, 0)), expected);
         EXPECT_TRUE(ColumnsOf(cap, tickTop + ch / 2, 0, W, RGB(0, 0, 0)).empty());
