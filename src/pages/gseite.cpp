@@ -57,8 +57,9 @@ void SwitchPages(HWND window, SwitchData& s, int old, int next)
     if (toggle)
         SendMessageA(parent, WM_SETREDRAW, FALSE, 0);
     HDWP batch = BeginDeferWindowPos(kDeferRoom);
+    // A control the application destroyed would make the whole batch fail.
     auto defer = [&batch](HWND w, UINT flags) {
-        if (!w)
+        if (!w || !IsWindow(w))
             return;
         if (batch)
             batch = DeferWindowPos(batch, w, nullptr, 0, 0, 0, 0, flags);
