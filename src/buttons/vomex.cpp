@@ -214,14 +214,19 @@ LRESULT OnPaint(HWND window, ButtonBlock* b)
     return 0;
 }
 
-// A printed copy: the button as painted, with its focus mark.
+// A printed copy: the button as painted, with its focus mark. A hidden
+// button (a window about to be animated in) keeps no layout measured from
+// its hidden text, which offers no mnemonic.
 LRESULT OnPrintClient(HWND window, ButtonBlock* b, HDC dc)
 {
     if (!b || !dc)
         return 0;
+    const bool measured = b->data.textX != 0 && b->data.textSize != 0;
     PaintButton(window, *b, dc);
     if (State(window) & CST_FOCUS)
         DrawFocusMark(window, *b, dc);
+    if (!measured && !IsWindowVisible(window))
+        b->data.textX = 0;
     return 0;
 }
 

@@ -142,8 +142,9 @@ void CreateSharedObjects()
     if (!LightGrayPen)
         LightGrayPen = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
     // Made once: loading the pattern for every disabled painting is slow.
-    GrayPatternBitmap = LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern));
-    if (GrayPatternBitmap) {
+    if (!GrayPatternBitmap)
+        GrayPatternBitmap = LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern));
+    if (GrayPatternBitmap && !GrayPatternBrush) {
         LOGBRUSH lb{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(GrayPatternBitmap)};
         GrayPatternBrush = CreateBrushIndirect(&lb);
     }

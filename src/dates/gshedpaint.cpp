@@ -55,6 +55,7 @@ void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
 }
 
+// The outline goes with the selected pen, the dark gray one.
 void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
 {
     using namespace dates;
@@ -74,10 +75,7 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
     ExtTextOutA(dc, cell.left + 2, cell.top + (tall ? 4 : 1), ETO_OPAQUE | ETO_CLIPPED, &r,
                 DayText(day), 2, nullptr);
 
-    {
-        SelectGuard pen(dc, DarkGrayPen);
-        FrameOutline(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
-    }
+    FrameOutline(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 
     if (mark & CM_HOLIDAYBAR)
         Fill(dc, cell.left, cell.bottom - (tall ? 2 : 1), cell.right, cell.bottom, kRed);
@@ -126,6 +124,7 @@ void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool foc
         ExtTextOutA(dc, WeekdayX(layout, k), layout.weekdayTop, 0, nullptr, WeekdayAbbrevs[k], 2, nullptr);
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
+    SelectGuard pen(dc, DarkGrayPen);
     for (int i = 0; i < kPageCells; ++i, AddNDays(&day, 1)) {
         const bool selected = SameDate(day, g.date);
         g.marks[i] = static_cast<unsigned short>(selected ? (g.marks[i] | CM_SELECTED)

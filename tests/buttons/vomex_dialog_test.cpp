@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "buttons/buttonprobe.h"
+#include "support/dialog.h"
 #include "support/testbed.h"
 #include "vomex_test_ids.h"
 
@@ -16,86 +18,33 @@ namespace {
 using probe::kBlack;
 using probe::kWhite;
 
-std::vector<testbed::Notification> received;
-
-INT_PTR CALLBACK DialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_INITDIALOG)
-        return TRUE;
-    if (message == WM_COMMAND || message == probe::FocusNotifyMessage()) {
-        received.push_back({message, wParam, lParam});
-        return TRUE;
-    }
-    return FALSE;
-}
-
-LPARAM FocusLParam(UINT message, HWND w)
-{
-    return static_cast<LPARAM>((message << 16) | LOWORD(reinterpret_cast<UINT_PTR>(w)));
-}
+using testbed::FocusLParam;
 
 class ButtonDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetCursorPos(900, 700);
-        received.clear();
-        dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_BUTTON_DIALOG), nullptr,
-                                    DialogProc, 0);
+        box = std::make_unique<testbed::Dialog>(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_BUTTON_DIALOG));
+        dialog = box->hwnd();
         ASSERT_NE(dialog, nullptr);
-        ShowWindow(dialog, SW_SHOW);
-        SetForegroundWindow(dialog);
-        UpdateWindow(dialog);
-        Pump();
         ok = GetDlgItem(dialog, IDOK);
         cancel = GetDlgItem(dialog, IDCANCEL);
         help = GetDlgItem(dialog, IDC_HELP_BUTTON);
         plain = GetDlgItem(dialog, IDC_PLAIN_BUTTON);
         save = GetDlgItem(dialog, IDC_SAVE_BUTTON);
         name = GetDlgItem(dialog, IDC_NAME);
-        received.clear();
+        box->Clear();
     }
-    void TearDown() override
-    {
-        if (dialog)
-            DestroyWindow(dialog);
-        testbed::PumpMessages();
-    }
+    void TearDown() override { box.reset(); }
 
-    // The message loop of a modeless dialog.
-    void Pump()
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!IsDialogMessageA(dialog, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-    }
-    // A key as the message loop gets it from the keyboard.
-    void KeyMessage(UINT message, WPARAM key)
-    {
-        MSG msg{};
-        msg.hwnd = GetFocus();
-        msg.message = message;
-        msg.wParam = key;
-        msg.lParam = message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001);
-        if (!IsDialogMessageA(dialog, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Pump();
-    }
-    void Key(WPARAM key)
-    {
-        KeyMessage(WM_KEYDOWN, key);
-        KeyMessage(WM_KEYUP, key);
-    }
+    void Pump() { box->Pump(); }
+    void KeyMessage(UINT message, WPARAM key) { box->KeyMessage(message, key); }
+    void Key(WPARAM key) { box->Key(key); }
+    void Clear() { box->Clear(); }
     std::vector<testbed::Notification> Of(UINT message) const
     {
         std::vector<testbed::Notification> out;
-        for (const auto& n : received)
+        for (const auto& n : box->received())
             if (n.message == message)
                 out.push_back(n);
         return out;
@@ -186,6 +135,7 @@ protected:
         return testbed::Capture(b).At(2, r.bottom / 2);
     }
 
+    std::unique_ptr<testbed::Dialog> box;
     HWND dialog = nullptr, ok = nullptr, cancel = nullptr, help = nullptr, plain = nullptr, name = nullptr,
          save = nullptr;
 };
@@ -242,7 +192,7 @@ TEST_F(ButtonDialog, TabMovesFocusAndTheDefaultFrame)
     EXPECT_EQ(notes[0].wParam, static_cast<WPARAM>(IDOK));
     EXPECT_EQ(notes[0].lParam, FocusLParam(WM_SETFOCUS, ok));
 
-    received.clear();
+    Clear();
     Key(VK_TAB);
     EXPECT_EQ(GetFocus(), cancel);
     EXPECT_FALSE(IsDefault(ok));
@@ -259,7 +209,7 @@ TEST_F(ButtonDialog, TabMovesFocusAndTheDefaultFrame)
     // The window style stays as the template made it.
     EXPECT_EQ(GetWindowLongA(cancel, GWL_STYLE) & 0x1F, BS_PUSHBUTTON);
 
-    received.clear();
+    Clear();
     Key(VK_RETURN);
     ExpectOneCommand(IDCANCEL, cancel);
 
@@ -276,7 +226,7 @@ TEST_F(ButtonDialog, TabMovesFocusAndTheDefaultFrame)
     EXPECT_TRUE(IsDefault(ok));
     EXPECT_FALSE(IsDefault(help));
     EXPECT_EQ(OuterLine(ok), kBlack);
-    received.clear();
+    Clear();
     Key(VK_RETURN);
     ExpectOneCommand(IDOK, ok);
 }
@@ -286,7 +236,7 @@ TEST_F(ButtonDialog, SpaceBarClicksTheFocusedButton)
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
     Pump();
     ASSERT_EQ(GetFocus(), cancel);
-    received.clear();
+    Clear();
     Key(VK_SPACE);
     ExpectOneCommand(IDCANCEL, cancel);
     EXPECT_EQ(probe::State(cancel), static_cast<UINT>(CST_FOCUS | CST_DEFAULT));
@@ -297,7 +247,7 @@ TEST_F(ButtonDialog, MouseAndSpaceBarExcludeEachOther)
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(help), TRUE);
     Pump();
     ASSERT_EQ(GetFocus(), help);
-    received.clear();
+    Clear();
     SendMessageA(help, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
     Key(VK_SPACE);
     EXPECT_TRUE(Clicks().empty());
@@ -305,7 +255,7 @@ TEST_F(ButtonDialog, MouseAndSpaceBarExcludeEachOther)
     SendMessageA(help, WM_LBUTTONUP, 0, probe::Point(5, 5));
     ExpectOneCommand(IDC_HELP_BUTTON, help);
 
-    received.clear();
+    Clear();
     KeyMessage(WM_KEYDOWN, VK_SPACE);
     SendMessageA(help, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
     SendMessageA(help, WM_LBUTTONUP, 0, probe::Point(5, 5));
@@ -327,7 +277,7 @@ TEST_F(ButtonDialog, MouseClickTakesFocusAndClicksOnce)
     ExpectOneCommand(IDC_HELP_BUTTON, help);
 
     // Dragged off and released outside: no command.
-    received.clear();
+    Clear();
     SendMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
     SendMessageA(cancel, WM_MOUSEMOVE, MK_LBUTTON, probe::Point(-20, -3));
     SendMessageA(cancel, WM_LBUTTONUP, 0, probe::Point(-20, -3));
@@ -384,7 +334,7 @@ TEST_F(ButtonDialog, MnemonicWithTheFocusOnAButtonClicksWithoutAlt)
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
     Pump();
     ASSERT_EQ(GetFocus(), cancel);
-    received.clear();
+    Clear();
     Keys({{'S', false}, {'S', true}});
     ASSERT_TRUE(PumpUntil([this] { return !Clicks().empty(); }));
     ExpectOneCommand(IDC_SAVE_BUTTON, save);
@@ -428,7 +378,7 @@ TEST_F(ButtonDialog, FocusLostWhileTheSpaceBarHoldsTheButtonEndsThePush)
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
     Pump();
     ASSERT_EQ(GetFocus(), cancel);
-    received.clear();
+    Clear();
     Keys({{VK_SPACE, false}});
     ASSERT_TRUE(PumpUntil([this] { return SendMessageA(cancel, BM_GETSTATE, 0, 0) == 1; }));
     EXPECT_EQ(LightBand(cancel), probe::kGray);

@@ -1241,6 +1241,20 @@ TEST_F(Vomex, HiddenFocusedButtonDrawsNoMarkAndMeasuresNothing)
     EXPECT_EQ(c.At(block.textX - 2, 15 - th / 2 - 1), kBlack);
 }
 
+TEST_F(Vomex, PrintingAHiddenButtonFixesNoLayout)
+{
+    // Windows about to be animated in are printed while still hidden.
+    HWND b = Make("Alt", 0, IDB_GRADIENT_40X20, 140, 30);
+    ShowWindow(b, SW_HIDE);
+    SendMessageA(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("&Datei"));
+    testbed::KnownDc print(140, 30);
+    SendMessageA(b, WM_PRINT, reinterpret_cast<WPARAM>(print.dc()), PRF_ERASEBKGND | PRF_CLIENT);
+    EXPECT_EQ(probe::ReadBlock(b).textX, 0);
+    ShowWindow(b, SW_SHOW);
+    UpdateWindow(b);
+    EXPECT_EQ(probe::TextWidth(probe::ReadBlock(b)), CaptionWidthOf("&Datei"));
+}
+
 // WM_PRINT erases into the DC and asks for WM_PRINTCLIENT: the copy is the
 // picture on screen, focus mark included.
 void ExpectPrintedAsOnScreen(HWND b)
