@@ -288,7 +288,9 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETFONT:
         return OnSetFont(window, b, reinterpret_cast<HFONT>(wParam));
     case WM_GETDLGCODE:
-        return IsRadio(Type(window)) ? DLGC_RADIOBUTTON : DLGC_BUTTON;
+        // Radio buttons are buttons too: the dialog manager clicks a button's
+        // mnemonic, and leaves a plain DLGC_RADIOBUTTON's alone.
+        return IsRadio(Type(window)) ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
     case BM_GETCHECK:
         return (State(window) & CST_CHECKED) ? 1 : 0;
     case BM_SETCHECK:
@@ -300,10 +302,12 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         ChangeCheckState(window, b, CST_PUSHED, wParam != 0);
         return 0;
     case BM_CLICK:
-        // Mnemonics and accessibility tools click like the space bar; a
-        // disabled control cannot be clicked.
-        if (!(State(window) & CST_DISABLED))
-            ClickCheck(window, b, true);
+        // Mnemonics and accessibility tools click the way of the space bar,
+        // pushed and released; a disabled control cannot be clicked.
+        if (!(State(window) & CST_DISABLED)) {
+            OnKeyDown(window, b, VK_SPACE);
+            OnKeyUp(window, b, VK_SPACE);
+        }
         return 0;
     case WM_KEYDOWN:
         return OnKeyDown(window, b, wParam);

@@ -156,6 +156,27 @@ TEST_F(CheckDialog, MnemonicClicksTheCheckBox)
     EXPECT_EQ(Checked(bold), 1);
 }
 
+TEST_F(CheckDialog, MnemonicsClickRadioButtonsToo)
+{
+    SetWindowTextA(c, "&Blau");
+    SetWindowTextA(right, "&Rechts");
+    ASSERT_TRUE(dialog->SendKey('B', true));
+    ExpectOneCommand(IDC_RADIO_C, c);
+    EXPECT_EQ(Checked(c), 1);
+    EXPECT_EQ(Checked(a), 0);
+    EXPECT_TRUE(TabStop(c));
+    dialog->Clear();
+    ASSERT_TRUE(dialog->SendKey('R', true));
+    ExpectOneCommand(IDC_MANUAL_RADIO_B, right);
+    EXPECT_EQ(Checked(right), 1);
+    // The arrow keys still move the check, one command each.
+    dialog->Focus(c);
+    dialog->Clear();
+    dialog->Key(VK_DOWN);
+    EXPECT_EQ(GetFocus(), a);
+    ExpectOneCommand(IDC_RADIO_A, a);
+}
+
 TEST_F(CheckDialog, RealMouseClicks)
 {
     SetWindowPos(dialog->hwnd(), HWND_TOPMOST, 560, 380, 0, 0, SWP_NOSIZE);

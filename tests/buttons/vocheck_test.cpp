@@ -362,8 +362,8 @@ TEST(Vocheck, RadioGroupWalkAndTabStop)
     // A check box's style stays as it is.
     SendMessageA(box, BM_SETCHECK, 0, 0);
     EXPECT_TRUE(tabStop(box));
-    EXPECT_EQ(SendMessageA(a, WM_GETDLGCODE, 0, 0), DLGC_RADIOBUTTON);
-    EXPECT_EQ(SendMessageA(c, WM_GETDLGCODE, 0, 0), DLGC_RADIOBUTTON);
+    EXPECT_EQ(SendMessageA(a, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_RADIOBUTTON);
+    EXPECT_EQ(SendMessageA(c, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_RADIOBUTTON);
     EXPECT_EQ(SendMessageA(box, WM_GETDLGCODE, 0, 0), DLGC_BUTTON);
 }
 
