@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/childwindow.h"
 #include "support/dcstate.h"
 #include "support/fixtures.h"
 #include "support/memorydc.h"
@@ -39,22 +40,10 @@ const int kBh = GetSystemMetrics(SM_CYBORDER);
 const int kFieldHeight = StatusMetrics().tmHeight + 2 * kBh;
 const int kBarHeight = kFieldHeight + 6 * kBh;
 
-RECT ChildRect(HWND child)
-{
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+using testbed::ChildRect;
+using testbed::TextOf;
 
 LONG Word(HWND field, int index) { return static_cast<LONG>(SendMessageA(field, SFM_GETWORD, index, 0)); }
-
-std::string TextOf(HWND w)
-{
-    char text[256] = {};
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
 
 class StatusBar : public ::testing::Test {
 protected:
