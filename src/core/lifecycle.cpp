@@ -67,15 +67,15 @@ ATOM RegisterLibraryClass(const ClassEntry& e)
 
 // In registration order; the page switcher, the dialog class and the status
 // pair have extra steps around their registration.
-const ClassEntry kVomex   {VOMEX_CLASS_BUTTON,      VomexWndProc,        kButtonStyle, 12, Background::LightGray};
-const ClassEntry kGauge   {VOMEX_CLASS_GAUGE,       GaugeWndProc,        kPlainStyle,  12, Background::Window};
-const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GtextWndProc,        kPlainStyle,   8, Background::None};
-const ClassEntry kVocheck {VOMEX_CLASS_CHECK,       VocheckWndProc,      kButtonStyle, 12, Background::LightGray};
-const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       GseiteWndProc, kPlainStyle,  16, Background::None};
-const ClassEntry kGshed   {VOMEX_CLASS_DATE,        GshedWndProc,         kButtonStyle,  8, Background::LightGray};
-const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      RiduvididuvadWndProc,       kPlainStyle,  DLGWINDOWEXTRA + 12, Background::None};
-const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   VoStsbWndProc,    kPlainStyle,   0, Background::ButtonFace};
-const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, VoStsfWndProc,  kPlainStyle,  12, Background::ButtonFace};
+const ClassEntry kVomex   {VOMEX_CLASS_BUTTON,      VomexWndProc,         kButtonStyle, 12,                  Background::LightGray};
+const ClassEntry kGauge   {VOMEX_CLASS_GAUGE,       GaugeWndProc,         kPlainStyle,  12,                  Background::Window};
+const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GtextWndProc,         kPlainStyle,  8,                   Background::None};
+const ClassEntry kVocheck {VOMEX_CLASS_CHECK,       VocheckWndProc,       kButtonStyle, 12,                  Background::LightGray};
+const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       GseiteWndProc,        kPlainStyle,  16,                  Background::None};
+const ClassEntry kGshed   {VOMEX_CLASS_DATE,        GshedWndProc,         kButtonStyle, 8,                   Background::LightGray};
+const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      RiduvididuvadWndProc, kPlainStyle,  DLGWINDOWEXTRA + 12, Background::None};
+const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   VoStsbWndProc,        kPlainStyle,  0,                   Background::ButtonFace};
+const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, VoStsfWndProc,        kPlainStyle,  12,                  Background::ButtonFace};
 
 HFONT CreateControlFont()
 {

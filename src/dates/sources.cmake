@@ -8,10 +8,10 @@ set(VOMEX_DATES_PURE_SOURCES
   src/dates/gshedkeys.cpp
 )
 if(NOT VOMEX_WIN32)
-  list(APPEND VOMEX_DATES_PURE_SOURCES src/dates/today_host.cpp)
+  list(APPEND VOMEX_DATES_PURE_SOURCES src/dates/hostclock.cpp)
 endif()
 
 set(VOMEX_DATES_WIN32_SOURCES
-  src/dates/today_win32.cpp
-  src/dates/holidays_win32.cpp
+  src/dates/systemclock.cpp
+  src/dates/holidayprofile.cpp
 )

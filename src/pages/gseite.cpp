@@ -345,42 +345,74 @@ void RemovePage(HWND window, SwitchData& s, LPARAM id)
 
 // -------------------------------------------------------------- parent hook
 
+// The page procedures see the parent's message in page order; the first
+// result other than 0 is the parent's. They are taken out of the block
+// before the first call: a procedure may remove pages or destroy the
+// switcher, and then no later call may use the block.
+bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
+                        LRESULT& result)
+{
+    PAGEPROC procs[kMaxPages] = {};
+    LONG data[kMaxPages] = {};
+    int count = 0;
+    {
+        SwitchLock s(switcher, kSwitchDataWord);
+        if (!s)
+            return false;
+        for (int i = 0; i < s->pageCount && i < kMaxPages; ++i) {
+            if (s->pageProcs[i]) {
+                procs[count] = s->pageProcs[i];
+                data[count++] = s->procData[i];
+            }
+        }
+    }
+    for (int k = 0; k < count && IsWindow(switcher); ++k) {
+        SetWindowLongA(switcher, kPageDataWord, data[k]);
+        result = procs[k](parent, message, wParam, lParam);
+        if (result)
+            return true;
+    }
+    return false;
+}
+
+// The dialog manager is to give the focus to an enabled control that is
+// hidden: when a page other than the current one holds it, that page comes up.
+void BringPageOf(HWND switcher, HWND control)
+{
+    if (!IsWindowEnabled(control) || IsWindowVisible(control))
+        return;
+    SwitchLock s(switcher, kSwitchDataWord);
+    if (!s)
+        return;
+    for (int i = 0; i < s->pageCount; ++i) {
+        if (i == s->currentPage)
+            continue;
+        bool holds = false;
+        if (auto* r = static_cast<PageRecord*>(LocalLock(s->pageRecords[i]))) {
+            for (LONG k = 0; k < r->windowCount && !holds; ++k)
+                holds = PageWindows(r)[k] == control;
+            LocalUnlock(s->pageRecords[i]);
+        }
+        if (holds) {
+            SelectPage(switcher, *s, i);
+            return;
+        }
+    }
+}
+
 LRESULT CALLBACK ParentHookProc(HWND parent, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto next = reinterpret_cast<WNDPROC>(GetPropA(parent, kHookNextProp));
     HWND switcher = PageSwitcherAtom ? static_cast<HWND>(GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)))
                                      : nullptr;
     if (switcher) {
-        SwitchLock s(switcher, kSwitchDataWord);
-        if (s) {
-            for (int i = 0; i < s->pageCount; ++i) {
-                if (!s->pageProcs[i])
-                    continue;
-                SetWindowLongA(switcher, kPageDataWord, s->procData[i]);
-                if (LRESULT result = s->pageProcs[i](parent, message, wParam, lParam))
-                    return result;
-            }
-            if (message == WM_NEXTDLGCTL && LOWORD(lParam) != 0) {
-                HWND control = reinterpret_cast<HWND>(wParam);
-                if (IsWindowEnabled(control) && !IsWindowVisible(control)) {
-                    for (int i = 0; i < s->pageCount; ++i) {
-                        if (i == s->currentPage)
-                            continue;
-                        bool holds = false;
-                        if (auto* r = static_cast<PageRecord*>(LocalLock(s->pageRecords[i]))) {
-                            for (LONG k = 0; k < r->windowCount && !holds; ++k)
-                                holds = PageWindows(r)[k] == control;
-                            LocalUnlock(s->pageRecords[i]);
-                        }
-                        if (holds) {
-                            SelectPage(switcher, *s, i);
-                            break;
-                        }
-                    }
-                }
-            }
-        }
-        next = reinterpret_cast<WNDPROC>(GetWindowLongA(switcher, kHookedProcWord));
+        if (const LONG previous = GetWindowLongA(switcher, kHookedProcWord))
+            next = reinterpret_cast<WNDPROC>(previous);
+        LRESULT result = 0;
+        if (CallPageProcedures(switcher, parent, message, wParam, lParam, result))
+            return result;
+        if (message == WM_NEXTDLGCTL && LOWORD(lParam) != 0 && IsWindow(switcher))
+            BringPageOf(switcher, reinterpret_cast<HWND>(wParam));
     }
     if (message == WM_NCDESTROY && !switcher) {
         RemovePropA(parent, kHookNextProp);

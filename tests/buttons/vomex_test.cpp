@@ -1443,4 +1443,27 @@ TEST_F(Vomex, MessageSequencesOfTheClicks)
     }
 }
 
+TEST_F(Vomex, FocusMovesWithNotificationsInOrder)
+{
+    HWND a = Make("Erster", 0, 401, 110, 30);
+    HWND b = Make("Zweiter", 0, 402, 110, 30);
+    SetWindowPos(b, nullptr, 10, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetFocus(a);
+    HWND p = parent.hwnd();
+    const UINT notify = probe::FocusNotifyMessage();
+    auto where = [](UINT message, HWND w) {
+        return static_cast<LPARAM>((message << 16) | LOWORD(reinterpret_cast<UINT_PTR>(w)));
+    };
+    testbed::MessageLog log;
+    log.Watch(a, "first");
+    log.Watch(b, "second");
+    log.Watch(p, "parent");
+    log.Only({WM_SETFOCUS, WM_KILLFOCUS, notify, WM_COMMAND});
+    SetFocus(b);
+    EXPECT_TRUE(log.Matches({{a, WM_KILLFOCUS, reinterpret_cast<WPARAM>(b), 0},
+                             {p, notify, 401, where(WM_KILLFOCUS, a)},
+                             {b, WM_SETFOCUS, reinterpret_cast<WPARAM>(a), 0},
+                             {p, notify, 402, where(WM_SETFOCUS, b)}}));
+}
+
 }  // namespace

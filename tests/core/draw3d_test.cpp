@@ -72,7 +72,7 @@ public:
         DarkGrayPen = nullptr;
     }
 };
-[[maybe_unused]] const auto* const gSharedPen = ::testing::AddGlobalTestEnvironment(new SharedPen);
+[[maybe_unused]] const auto* const TheSharedPen = ::testing::AddGlobalTestEnvironment(new SharedPen);
 
 TEST(Draw3D, LineLeavesOutItsEndPoint)
 {

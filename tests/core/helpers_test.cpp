@@ -19,8 +19,8 @@
 
 namespace {
 
-HMODULE gLibrary;
-HMODULE gOther;
+HMODULE TheLibrary;
+HMODULE OtherModule;
 HMODULE Program() { return GetModuleHandleA(nullptr); }
 
 class Environment : public ::testing::Environment {
@@ -28,18 +28,18 @@ public:
     void SetUp() override
     {
         DllEntryPoint(Program(), DLL_PROCESS_ATTACH, nullptr);
-        gLibrary = LoadLibraryA("vomex32.dll");
-        gOther = LoadLibraryA("vomex_testres.dll");
-        LibraryInstance = gLibrary;
+        TheLibrary = LoadLibraryA("vomex32.dll");
+        OtherModule = LoadLibraryA("vomex_testres.dll");
+        LibraryInstance = TheLibrary;
     }
     void TearDown() override
     {
         DllEntryPoint(Program(), DLL_PROCESS_DETACH, nullptr);
-        FreeLibrary(gOther);
-        FreeLibrary(gLibrary);
+        FreeLibrary(OtherModule);
+        FreeLibrary(TheLibrary);
     }
 };
-[[maybe_unused]] const auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+[[maybe_unused]] const auto* const TheEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
 
 // A control built from the helpers the way the library's buttons use them.
 const char kControlClass[] = "HelperTestControl";
@@ -499,10 +499,10 @@ SIZE SizeOf(HBITMAP bitmap)
 
 TEST(BitmapLookup, LibraryThenParentsModuleThenOwnModule)
 {
-    ASSERT_NE(gLibrary, nullptr);
-    ASSERT_NE(gOther, nullptr);
+    ASSERT_NE(TheLibrary, nullptr);
+    ASSERT_NE(OtherModule, nullptr);
     enum Module { Library, App, Other };
-    auto handle = [](Module m) { return m == Library ? gLibrary : m == App ? Program() : gOther; };
+    auto handle = [](Module m) { return m == Library ? TheLibrary : m == App ? Program() : OtherModule; };
     const struct {
         const char* what;
         Module parent, own;
@@ -542,7 +542,7 @@ TEST(BitmapLookup, WindowWithoutParentSearchesTheLibraryAndItsOwnModule)
 {
     HWND popup = CreateControl(nullptr, "");
     ASSERT_EQ(GetParent(popup), nullptr);
-    SetWindowLongPtrA(popup, GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(gOther));
+    SetWindowLongPtrA(popup, GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(OtherModule));
     HBITMAP own = LoadControlBitmap(popup, MAKEINTRESOURCEA(IDB_APPONLY));
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(SizeOf(own).cx, 7);
@@ -561,16 +561,16 @@ TEST(BitmapLookup, PictureModulesListTheOrderWithoutMissingModules)
     const LONG_PTR parentModule = GetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE);
     HINSTANCE modules[kPictureModuleCount];
 
-    SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(gOther));
+    SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(OtherModule));
     SetWindowLongPtrA(control, GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(Program()));
     ASSERT_EQ(PictureModules(control, modules), 3);
-    EXPECT_EQ(modules[0], gLibrary);
-    EXPECT_EQ(modules[1], gOther);
+    EXPECT_EQ(modules[0], TheLibrary);
+    EXPECT_EQ(modules[1], OtherModule);
     EXPECT_EQ(modules[2], Program());
 
     SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, 0);
     ASSERT_EQ(PictureModules(control, modules), 2);
-    EXPECT_EQ(modules[0], gLibrary);
+    EXPECT_EQ(modules[0], TheLibrary);
     EXPECT_EQ(modules[1], Program());
     EXPECT_EQ(modules[2], nullptr);
     SetWindowLongPtrA(parent.hwnd(), GWLP_HINSTANCE, parentModule);
@@ -579,7 +579,7 @@ TEST(BitmapLookup, PictureModulesListTheOrderWithoutMissingModules)
     HWND popup = CreateControl(nullptr, "");
     SetWindowLongPtrA(popup, GWLP_HINSTANCE, 0);
     ASSERT_EQ(PictureModules(popup, modules), 1);
-    EXPECT_EQ(modules[0], gLibrary);
+    EXPECT_EQ(modules[0], TheLibrary);
     EXPECT_EQ(modules[1], nullptr);
     DestroyWindow(popup);
 }

@@ -3,19 +3,12 @@
 # resources and a second module with bitmaps of the same identifiers, for
 # the lookup order.
 set(helpers_bitmap_dir ${CMAKE_CURRENT_BINARY_DIR}/helpers_bitmaps)
-set(helpers_make_bitmaps ${PROJECT_SOURCE_DIR}/tests/res/make_test_bitmaps.py)
-set(helpers_bitmaps)
-foreach(f app_1.bmp app_7600.bmp other_1.bmp other_7600.bmp)
-  list(APPEND helpers_bitmaps ${helpers_bitmap_dir}/${f})
-endforeach()
-add_custom_command(OUTPUT ${helpers_bitmaps}
-  COMMAND ${Python3_EXECUTABLE} ${helpers_make_bitmaps} lookup ${helpers_bitmap_dir}
-  DEPENDS ${helpers_make_bitmaps}
-  COMMENT "Drawing the bitmap lookup test bitmaps"
-  VERBATIM)
+vomex_test_pictures(helpers_bitmaps
+  SCRIPT ${PROJECT_SOURCE_DIR}/tests/res/make_test_bitmaps.py ARGS lookup DIR ${helpers_bitmap_dir}
+  FILES app_1.bmp app_7600.bmp other_1.bmp other_7600.bmp
+  RESOURCES core/helpers_test.rc core/helpers_testres.rc
+  COMMENT "Drawing the bitmap lookup test bitmaps")
 add_custom_target(helpers_test_bitmaps DEPENDS ${helpers_bitmaps})
-set_source_files_properties(core/helpers_test.rc core/helpers_testres.rc
-                            PROPERTIES OBJECT_DEPENDS "${helpers_bitmaps}")
 
 add_library(vomex_testres SHARED core/helpers_testres.c core/helpers_testres.rc)
 set_target_properties(vomex_testres PROPERTIES PREFIX "")

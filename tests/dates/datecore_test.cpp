@@ -75,11 +75,11 @@ TEST(DateTables, MonthLengthsNamesAndWeekdays)
 
 // The reference date comes from this clock in the tests.
 DATEREC g_clockDate;
-int g_clockCalls;
+int ClockCalls;
 void FixedClock(DATEREC* d)
 {
     *d = g_clockDate;
-    ++g_clockCalls;
+    ++ClockCalls;
 }
 
 class StringToDateTest : public ::testing::Test {
@@ -87,7 +87,7 @@ protected:
     void SetReference(int year)
     {
         g_clockDate = D(15, 6, year);
-        g_clockCalls = 0;
+        ClockCalls = 0;
         dates::SetReferenceClock(FixedClock);
     }
     void SetUp() override { SetReference(2019); }
@@ -200,7 +200,7 @@ TEST_F(StringToDateTest, ReferenceDateIsTakenOnceAtTheFirstCall)
 {
     SetReference(1999);
     DATEREC d{};
-    EXPECT_EQ(g_clockCalls, 0);
+    EXPECT_EQ(ClockCalls, 0);
     ASSERT_EQ(StringToDate("24.12", &d), 1);
     EXPECT_EQ(d.year, 1999);
     g_clockDate = D(1, 1, 2005);  // the clock moves on; the reference does not
@@ -208,7 +208,7 @@ TEST_F(StringToDateTest, ReferenceDateIsTakenOnceAtTheFirstCall)
     EXPECT_EQ(d.year, 1999);
     ASSERT_EQ(StringToDate("0102", &d), 1);
     EXPECT_EQ(d.year, 1999);
-    EXPECT_EQ(g_clockCalls, 1);
+    EXPECT_EQ(ClockCalls, 1);
 }
 
 TEST_F(StringToDateTest, BadPointersAreRejectedAndTheRecordIsLeftAlone)
@@ -220,7 +220,7 @@ TEST_F(StringToDateTest, BadPointersAreRejectedAndTheRecordIsLeftAlone)
     EXPECT_TRUE(Same(d, D(9, 9, 1999)));
     EXPECT_EQ(StringToDate("24.12.1999", nullptr), 0);
     // None of these took the reference date.
-    EXPECT_EQ(g_clockCalls, 0);
+    EXPECT_EQ(ClockCalls, 0);
 }
 
 TEST_F(StringToDateTest, AcceptedRecordsAreInTheWindowOrAllZero)

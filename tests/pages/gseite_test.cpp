@@ -571,7 +571,7 @@ LRESULT AnswerOfSecond;
 
 LRESULT CALLBACK FirstPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 {
-    if (message == WM_USER + 77)
+    if (message == WM_USER + 77 || message == WM_USER + 78)
         Calls.push_back({0, message, GetWindowLongA(HookedSwitcher, kPageDataWord)});
     return 0;
 }
@@ -705,6 +705,36 @@ TEST_F(Gseite, AProcedurePutOnTopOfTheHookKeepsWorking)
     EXPECT_EQ(GetWindowLongA(later, kHookedProcWord), 0);
     SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
     EXPECT_EQ(OuterCalls, 2);
+}
+
+HWND DoomedSwitcher;
+LRESULT CALLBACK DestroyingPageProc(HWND parent, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_USER + 78 && DoomedSwitcher) {
+        DestroyWindow(DoomedSwitcher);
+        DoomedSwitcher = nullptr;
+    }
+    return 0;
+}
+
+// A page procedure that destroys the switcher: no later procedure is called
+// from its freed data, and the parent still gets the message.
+TEST_F(Gseite, APageProcedureMayDestroyTheSwitcher)
+{
+    PageParent parent;
+    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE", GSS_HOOKPARENT);
+    HookedSwitcher = sw;
+    SetProc(sw, DestroyingPageProc, 1, Name("ERSTE"));
+    SetProc(sw, FirstPageProc, 2, 1);
+    DoomedSwitcher = sw;
+    Calls.clear();
+    parent.Clear();
+    SendMessageA(parent.hwnd(), WM_USER + 78, 0, 0);
+    EXPECT_FALSE(IsWindow(sw));
+    EXPECT_TRUE(Calls.empty());
+    EXPECT_EQ(Seen(parent, WM_USER + 78), 1);
+    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
 }
 
 TEST_F(Gseite, FocusForAControlOfAHiddenPageBringsItsPage)

@@ -11,8 +11,10 @@ repeated in the tests that check the pixels.
 """
 
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from bmpfile import bmp_file, colour_table, dib, info_header, rle8_rows  # noqa: E402
 
 VGA = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
@@ -33,57 +35,10 @@ def colour16(i):
 
 
 def header(width, height, bits, used=0, compression=0, size=40):
-    return struct.pack("<IiiHHIIiiII", size, width, height, 1, bits, compression,
-                       0, 2835, 2835, used, 0)
+    return info_header(width, height, bits, used, compression, size)
 
 
-def table(colours):
-    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in colours)
-
-
-def rows(width, height, bits, index):
-    """Bottom-up rows; index(x, y) with y counted from the top."""
-    stride = (width * bits + 31) // 32 * 4
-    out = bytearray()
-    for y in reversed(range(height)):
-        line = bytearray(stride)
-        for x in range(width):
-            v = index(x, y)
-            if bits == 8:
-                line[x] = v
-            elif bits == 4:
-                line[x // 2] |= v << 4 if x % 2 == 0 else v
-            else:
-                raise ValueError(bits)
-        out += line
-    return bytes(out)
-
-
-def dib(width, height, bits, colours, index, used=0):
-    return header(width, height, bits, used) + table(colours) + rows(width, height, bits, index)
-
-
-def rle8_rows(width, height, index):
-    """Bottom-up rows coded as runs of equal pixels, each row ended by 0 0,
-    the picture by 0 1."""
-    out = bytearray()
-    for y in reversed(range(height)):
-        x = 0
-        while x < width:
-            v = index(x, y)
-            n = 1
-            while x + n < width and n < 255 and index(x + n, y) == v:
-                n += 1
-            out += bytes((n, v))
-            x += n
-        out += b"\x00\x00"
-    out[-1] = 1
-    return bytes(out)
-
-
-def bmp_file(dib_bytes, colour_count):
-    offset = 14 + 40 + 4 * colour_count
-    return struct.pack("<2sIHHI", b"BM", 14 + len(dib_bytes), 0, 0, offset) + dib_bytes
+table = colour_table
 
 
 def palette_set():
@@ -92,12 +47,12 @@ def palette_set():
     short = [colour16(i) for i in range(16)]
     pal8 = dib(16, 16, 8, full, lambda x, y: y * 16 + x)
     pal8_16 = dib(12, 10, 8, short, lambda x, y: (x + 2 * y) % 16, used=16)
-    files["pal8.bmp"] = bmp_file(pal8, 256)
-    files["pal8_16.bmp"] = bmp_file(pal8_16, 16)
-    files["plain4.bmp"] = bmp_file(dib(10, 6, 4, VGA, lambda x, y: (x + y) % 16), 16)
+    files["pal8.bmp"] = bmp_file(pal8)
+    files["pal8_16.bmp"] = bmp_file(pal8_16)
+    files["plain4.bmp"] = bmp_file(dib(10, 6, 4, VGA, lambda x, y: (x + y) % 16))
     codes = rle8_rows(8, 4, lambda x, y: 10 + y if x < 5 else 200 + y)
-    rle8 = struct.pack("<IiiHHIIiiII", 40, 8, 4, 1, 8, 1, len(codes), 2835, 2835, 0, 0)
-    files["rle8.bmp"] = bmp_file(rle8 + table(full) + codes, 256)
+    rle8 = info_header(8, 4, 8, compression=1, image_size=len(codes))
+    files["rle8.bmp"] = bmp_file(rle8 + table(full) + codes)
 
     # Resources that claim more than they hold, or hold no bitmap at all.
     files["short8.bin"] = pal8[:100]                                   # 8 bpp, 100 bytes
@@ -117,7 +72,7 @@ def palette_set():
 def lookup_set():
     """Pictures whose size tells which module they came from."""
     def plain(width, height):
-        return bmp_file(dib(width, height, 4, VGA, lambda x, y: 7), 16)
+        return bmp_file(dib(width, height, 4, VGA, lambda x, y: 7))
     return {
         "app_1.bmp": plain(5, 7),        # hidden by the library's bitmap 1
         "app_7600.bmp": plain(9, 9),     # an identifier the library does not hold
