@@ -5,10 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdio>
-
 #include "vomex32.h"
-#include "benchclock.h"
+#include "benchsides.h"
 
 namespace {
 
@@ -35,17 +33,14 @@ int main()
     InitVomex();  // also keeps vomex32.dll among the imports
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_DATE_CLASSES};
     InitCommonControlsEx(&icc);
-    HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 720, 300,
-                                  nullptr, nullptr, nullptr, nullptr);
+    HWND parent = BenchParent(720, 300);
     const int W = 320, H = 240;
     HWND date = CreateWindowExA(0, VOMEX_CLASS_DATE, ",DATUM", WS_CHILD | WS_VISIBLE, 10, 10, W, H, parent,
                                 reinterpret_cast<HMENU>(1), nullptr, nullptr);
     HWND calendar = CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_CHILD | WS_VISIBLE, 360, 10, W, H, parent,
                                     reinterpret_cast<HMENU>(2), nullptr, nullptr);
-    if (!date || !calendar) {
-        std::puts("could not create the controls");
+    if (!AllCreated({date, calendar}, "could not create the controls"))
         return 1;
-    }
     DATEREC start{2020, 10, 3};
     SendMessageA(date, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&start));
     SYSTEMTIME tenth = Day(10), eleventh = Day(11);
@@ -71,12 +66,10 @@ int main()
                 UpdateWindow(calendar);
             });
         });
-    std::printf("full repaint, GSHED %dx%d:                   %8.2f us\n", W, H, paint.ours * 1e6);
-    std::printf("full repaint, SysMonthCal32 %dx%d:           %8.2f us\n", W, H, paint.platform * 1e6);
-    std::printf("ratio GSHED / month calendar, full repaint: %.2f\n", paint.ours / paint.platform);
-    std::printf("day change, GSHED arrow key + repaint:          %8.2f us\n", day.ours * 1e6);
-    std::printf("day change, MCM_SETCURSEL + repaint:            %8.2f us\n", day.platform * 1e6);
-    std::printf("ratio GSHED / month calendar, day change: %.2f\n", day.ours / day.platform);
+    PrintSides(Label("full repaint, GSHED %dx%d:                   ", W, H),
+               Label("full repaint, SysMonthCal32 %dx%d:           ", W, H), "GSHED / month calendar, full repaint", paint);
+    PrintSides("day change, GSHED arrow key + repaint:          ", "day change, MCM_SETCURSEL + repaint:            ",
+               "GSHED / month calendar, day change", day);
     DestroyWindow(parent);
     ExitVomex();
     return 0;

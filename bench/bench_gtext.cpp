@@ -3,10 +3,8 @@
 // The GTEXT's parent repaints its background under it, as in a dialog.
 #include <windows.h>
 
-#include <cstdio>
-
 #include "vomex32.h"
-#include "benchclock.h"
+#include "benchsides.h"
 
 namespace {
 
@@ -39,10 +37,8 @@ int main()
                                 W, H, parent, reinterpret_cast<HMENU>(1), nullptr, nullptr);
     HWND platform = CreateWindowExA(0, "STATIC", kTexts[0], WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 100, W, H,
                                     parent, reinterpret_cast<HMENU>(2), nullptr, nullptr);
-    if (!ours || !platform) {
-        std::puts("could not create the texts");
+    if (!AllCreated({ours, platform}, "could not create the texts"))
         return 1;
-    }
     const HFONT font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     SendMessageA(platform, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     UpdateWindow(parent);
@@ -50,9 +46,8 @@ int main()
     const int n = 2000;
     const SideBySide t = BestOf(5, [&] { return PerCall(n, [&](int i) { Change(parent, ours, i); }); },
                                 [&] { return PerCall(n, [&](int i) { Change(parent, platform, i); }); });
-    std::printf("SetWindowText and repaint (GTEXT %dx%d, single line):  %8.2f us\n", W, H, t.ours * 1e6);
-    std::printf("SetWindowText and repaint (Static SS_LEFT, same size): %8.2f us\n", t.platform * 1e6);
-    std::printf("ratio GTEXT / Static: %.2f\n", t.ours / t.platform);
+    PrintSides(Label("SetWindowText and repaint (GTEXT %dx%d, single line):  ", W, H),
+               "SetWindowText and repaint (Static SS_LEFT, same size): ", "GTEXT / Static", t);
     DestroyWindow(parent);
     ExitVomex();
     return 0;

@@ -5,10 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdio>
-
 #include "vomex32.h"
-#include "benchclock.h"
+#include "benchsides.h"
 
 namespace {
 
@@ -22,8 +20,7 @@ int main()
     InitVomex();  // also keeps vomex32.dll among the imports
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
-    HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr,
-                                  nullptr, nullptr, nullptr);
+    HWND parent = BenchParent(400, 200);
     const int W = 300;
     HWND bar = StsbCreate(parent, nullptr, 1);
     HWND field = StsbAddField(bar, nullptr, 2, W, W, 0);
@@ -32,10 +29,8 @@ int main()
     GetClientRect(field, &r);
     HWND platform = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE,
                                     0, 60, W + 20, r.bottom + 6, parent, nullptr, nullptr, nullptr);
-    if (!bar || !field || !platform) {
-        std::puts("could not create the status bars");
+    if (!AllCreated({bar, field, platform}, "could not create the status bars"))
         return 1;
-    }
     int parts[1] = {W};
     SendMessageA(platform, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(parts));
     UpdateWindow(parent);
@@ -57,9 +52,8 @@ int main()
                 UpdateWindow(platform);
             });
         });
-    std::printf("WM_SETTEXT + UpdateWindow (VoStsf %dx%ld):          %8.2f us\n", W, r.bottom, t.ours * 1e6);
-    std::printf("SB_SETTEXT + UpdateWindow (msctls_statusbar32):    %8.2f us\n", t.platform * 1e6);
-    std::printf("ratio VoStsf / status bar: %.2f\n", t.ours / t.platform);
+    PrintSides(Label("WM_SETTEXT + UpdateWindow (VoStsf %dx%ld):          ", W, r.bottom),
+               "SB_SETTEXT + UpdateWindow (msctls_statusbar32):    ", "VoStsf / status bar", t);
     DestroyWindow(parent);
     ExitVomex();
     return 0;

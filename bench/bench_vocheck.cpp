@@ -3,10 +3,8 @@
 // and caption, side by side in one run.
 #include <windows.h>
 
-#include <cstdio>
-
 #include "vomex32.h"
-#include "benchclock.h"
+#include "benchsides.h"
 
 namespace {
 
@@ -26,17 +24,14 @@ int main()
 {
     // Calling the library is also what keeps vomex32.dll among the imports.
     InitVomex();
-    HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200,
-                                  nullptr, nullptr, nullptr, nullptr);
+    HWND parent = BenchParent(400, 200);
     const int W = 120, H = 20;
     HWND ours = CreateWindowExA(0, VOMEX_CLASS_CHECK, "Auswahl", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
                                 10, 10, W, H, parent, reinterpret_cast<HMENU>(1), nullptr, nullptr);
     HWND platform = CreateWindowExA(0, "BUTTON", "Auswahl", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 100,
                                     W, H, parent, reinterpret_cast<HMENU>(2), nullptr, nullptr);
-    if (!ours || !platform) {
-        std::puts("could not create the check boxes");
+    if (!AllCreated({ours, platform}, "could not create the check boxes"))
         return 1;
-    }
     const HFONT font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     SendMessageA(platform, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     UpdateWindow(parent);
@@ -44,9 +39,8 @@ int main()
     const int n = 2000;
     const SideBySide t = BestOf(5, [&] { return PerCall(n, [&](int) { Cycle(ours); }); },
                                 [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
-    std::printf("BM_SETCHECK 1 and 0 (VOCHECK %dx%d, picture 13x13):   %8.2f us\n", W, H, t.ours * 1e6);
-    std::printf("BM_SETCHECK 1 and 0 (Button BS_AUTOCHECKBOX, same size): %8.2f us\n", t.platform * 1e6);
-    std::printf("ratio VOCHECK / Button: %.2f\n", t.ours / t.platform);
+    PrintSides(Label("BM_SETCHECK 1 and 0 (VOCHECK %dx%d, picture 13x13):   ", W, H),
+               "BM_SETCHECK 1 and 0 (Button BS_AUTOCHECKBOX, same size): ", "VOCHECK / Button", t);
     DestroyWindow(parent);
     ExitVomex();
     return 0;

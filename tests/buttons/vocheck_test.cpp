@@ -10,6 +10,7 @@
 
 #include "buttons/vocheckprobe.h"
 #include "support/dcstate.h"
+#include "support/memorydc.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -561,27 +562,7 @@ TEST(Vocheck, FontFromSetFontUnlessControlFont)
 
 class PaintDcTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        BITMAPINFO bi = testbed::TopDown32(kW, kH);
-        dc = CreateCompatibleDC(nullptr);
-        dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old = SelectObject(dc, dib);
-        RECT all{0, 0, kW, kH};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    }
-    void TearDown() override
-    {
-        SelectObject(dc, old);
-        DeleteObject(dib);
-        DeleteDC(dc);
-    }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD v = static_cast<const DWORD*>(bits)[y * kW + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
+    COLORREF At(int x, int y) const { return canvas.At(x, y); }
     POINT Device(int x, int y) const
     {
         POINT p{x, y};
@@ -589,10 +570,8 @@ protected:
         return p;
     }
     static constexpr int kW = 400, kH = 300;
-    HDC dc = nullptr;
-    HBITMAP dib = nullptr;
-    HGDIOBJ old = nullptr;
-    void* bits = nullptr;
+    testbed::MemoryDc canvas{kW, kH, RGB(192, 192, 192)};
+    HDC dc = canvas.dc();
 };
 
 TEST_F(PaintDcTest, BoxAndDiagonalsInMmText)
@@ -683,13 +662,8 @@ TEST(Vocheck, PrintClientDrawsWhatTheScreenShowsAndLeavesTheContextAlone)
     testbed::Parent parent;
     HWND w = Check(parent.hwnd(), "Druck", BS_AUTOCHECKBOX | VCS_CHECKED);
     const Capture screen(w);
-    BITMAPINFO bi = testbed::TopDown32(120, 24);
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, dib);
-    RECT all{0, 0, 120, 24};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    testbed::MemoryDc canvas(120, 24, RGB(192, 192, 192));
+    HDC dc = canvas.dc();
     HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
     SetTextColor(dc, RGB(1, 2, 3));
     SetBkColor(dc, RGB(4, 5, 6));
@@ -700,17 +674,11 @@ TEST(Vocheck, PrintClientDrawsWhatTheScreenShowsAndLeavesTheContextAlone)
     EXPECT_EQ(GetBkColor(dc), RGB(4, 5, 6));
     EXPECT_EQ(GetTextAlign(dc), 0u);
     int differ = 0;
-    const DWORD* px = static_cast<const DWORD*>(bits);
     for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 120; ++x) {
-            const DWORD v = px[y * 120 + x];
-            if (RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) != screen.At(x, y))
+        for (int x = 0; x < 120; ++x)
+            if (canvas.At(x, y) != screen.At(x, y))
                 ++differ;
-        }
     EXPECT_EQ(differ, 0);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(dib);
-    DeleteDC(dc);
 }
 
 TEST(Vocheck, PaintRoutinesLeaveTheContextAsTheyFoundIt)

@@ -15,6 +15,7 @@
 #include "dates/holidays.h"
 #include "support/dcstate.h"
 #include "support/fixtures.h"
+#include "support/memorydc.h"
 #include "support/msglog.h"
 
 namespace {
@@ -809,34 +810,19 @@ TEST_F(Gshed, PrintClientDrawsTheSamePictureAndLeavesTheDcAsFound)
 
     RECT r;
     GetClientRect(c, &r);
-    HDC windowDc = GetDC(c);
-    HDC dc = CreateCompatibleDC(windowDc);
-    BITMAPINFO bi = testbed::TopDown32(r.right, r.bottom);
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(windowDc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(c, windowDc);
-    HGDIOBJ oldBitmap = SelectObject(dc, dib);
-    RECT all{0, 0, r.right, r.bottom};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    SendMessageA(c, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    GdiFlush();
+    testbed::MemoryDc canvas(r.right, r.bottom, RGB(192, 192, 192));
+    SendMessageA(c, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
     int differ = 0;
-    const auto* px = static_cast<const DWORD*>(bits);
     for (int y = 0; y < r.bottom; ++y)
-        for (int x = 0; x < r.right; ++x) {
-            const DWORD v = px[y * r.right + x];
-            if (RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) != screen.At(x, y))
+        for (int x = 0; x < r.right; ++x)
+            if (canvas.At(x, y) != screen.At(x, y))
                 ++differ;
-        }
     // The boxes are children: only the screen shows them.
     const GshedData g = ReadBlock(c);
     const int boxes = (8 * g.charHeight + 6 * g.charHeight) * (g.boxHeight + 2) + 200;
     EXPECT_LT(differ, boxes);
     const dates::PixelRect cell = dates::CellRect(LayoutOf(c), 24);
-    EXPECT_EQ(px[(cell.top + 1) * r.right + cell.left + 1] & 0xFFFFFF, 0x808080u);  // 24 December, selected
-    SelectObject(dc, oldBitmap);
-    DeleteObject(dib);
-    DeleteDC(dc);
+    EXPECT_EQ(canvas.Raw(cell.left + 1, cell.top + 1) & 0xFFFFFF, 0x808080u);  // 24 December, selected
 
     // Into a device context with settings unlike any default, with and
     // without the focus, with and without a block.

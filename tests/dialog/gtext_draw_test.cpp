@@ -8,6 +8,7 @@
 #include "dialog/gtext.h"
 #include "dialog/gtextpanel.h"
 #include "support/dcstate.h"
+#include "support/memorydc.h"
 #include "support/testbed.h"
 
 namespace {
@@ -27,42 +28,7 @@ protected:
 };
 HMODULE DrawGTextTest::library = nullptr;
 
-// A 32-bit memory DC filled blue, with the system font selected, as a page
-// switcher's paint context would have it.
-class MemoryDc {
-public:
-    MemoryDc(int width, int height) : width_(width), height_(height)
-    {
-        BITMAPINFO bi = testbed::TopDown32(width, height);
-        dc_ = CreateCompatibleDC(nullptr);
-        dib_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        old_ = SelectObject(dc_, dib_);
-        HBRUSH blue = CreateSolidBrush(kBlue);
-        RECT all{0, 0, width, height};
-        FillRect(dc_, &all, blue);
-        DeleteObject(blue);
-    }
-    ~MemoryDc()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(dib_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD v = static_cast<const DWORD*>(bits_)[y * width_ + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int width_, height_;
-    HDC dc_;
-    HBITMAP dib_;
-    HGDIOBJ old_;
-    void* bits_ = nullptr;
-};
+using testbed::MemoryDc;
 
 const DWORD kStyles[] = {
     0,
@@ -92,7 +58,7 @@ TEST_F(DrawGTextTest, SamePixelsAsTheWindowAlsoAtAnOffset)
         for (const char* text : {"Zwei Zeilen Text", ""}) {
             HWND t = panel.Text(text, style, 10, 10, W, H);
             const testbed::Capture screen(t);
-            MemoryDc memory(W + dx, H + dy);
+            MemoryDc memory(W + dx, H + dy, kBlue);
             HDC dc = memory.dc();
             HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
             SetTextColor(dc, RGB(0, 0, 0));
@@ -124,7 +90,7 @@ TEST_F(DrawGTextTest, SamePixelsAsTheWindowAlsoAtAnOffset)
 
 TEST_F(DrawGTextTest, LeavesTheContextAsItFoundIt)
 {
-    MemoryDc memory(200, 100);
+    MemoryDc memory(200, 100, kBlue);
     HDC dc = memory.dc();
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
     HBRUSH brush = CreateSolidBrush(RGB(9, 9, 9));
@@ -168,7 +134,7 @@ TEST_F(DrawGTextTest, EveryStyleLeavesAKnownContextUnchanged)
 
 TEST_F(DrawGTextTest, CaptionLinesInTheCurrentPen)
 {
-    MemoryDc memory(200, 60);
+    MemoryDc memory(200, 60, kBlue);
     HDC dc = memory.dc();
     HPEN green = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
     HGDIOBJ old = SelectObject(dc, green);
@@ -188,7 +154,7 @@ TEST_F(DrawGTextTest, CaptionLinesInTheCurrentPen)
 
 TEST_F(DrawGTextTest, NullTextIsEmptyAndNullContextDrawsNothing)
 {
-    MemoryDc a(100, 40), b(100, 40);
+    MemoryDc a(100, 40, kBlue), b(100, 40, kBlue);
     DrawGText(a.dc(), GTS_GROUP, nullptr, RECT{0, 0, 100, 40});
     DrawGText(b.dc(), GTS_GROUP, "", RECT{0, 0, 100, 40});
     for (int y = 0; y < 40; ++y)
@@ -196,14 +162,14 @@ TEST_F(DrawGTextTest, NullTextIsEmptyAndNullContextDrawsNothing)
             ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
     DrawGText(nullptr, GTS_FRAME, "x", RECT{0, 0, 10, 10});
     // Empty and inverted rectangles draw without filling anything.
-    MemoryDc c(50, 50);
+    MemoryDc c(50, 50, kBlue);
     DrawGText(c.dc(), 0, "x", RECT{40, 40, 10, 10});
     EXPECT_EQ(c.At(20, 20), kBlue);
 }
 
 TEST_F(DrawGTextTest, NoGdiObjectLeaks)
 {
-    MemoryDc memory(200, 100);
+    MemoryDc memory(200, 100, kBlue);
     const int before = testbed::LiveGdiObjects();
     for (int i = 0; i < 200; ++i)
         for (DWORD style : kStyles)

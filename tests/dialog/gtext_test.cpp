@@ -7,6 +7,7 @@
 
 #include "dialog/gtextpanel.h"
 #include "support/dcstate.h"
+#include "support/memorydc.h"
 #include "support/testbed.h"
 
 namespace {
@@ -339,17 +340,8 @@ TEST(Gtext, PrintClientDrawsWhatTheScreenShowsAndLeavesTheContextAlone)
     Panel panel;
     HWND t = panel.Text("Gruppe", GTS_GROUP | GTS_CENTER, 10, 10, 120, 60);
     const Capture screen(t);
-    BITMAPINFO bi = testbed::TopDown32(120, 60);
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, dib);
-    {
-        HBRUSH blue = CreateSolidBrush(kBlue);
-        RECT all{0, 0, 120, 60};
-        FillRect(dc, &all, blue);
-        DeleteObject(blue);
-    }
+    testbed::MemoryDc canvas(120, 60, kBlue);
+    HDC dc = canvas.dc();
     HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
     HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
     HGDIOBJ brush = GetCurrentObject(dc, OBJ_BRUSH);
@@ -370,18 +362,12 @@ TEST(Gtext, PrintClientDrawsWhatTheScreenShowsAndLeavesTheContextAlone)
     GetCurrentPositionEx(dc, &p);
     EXPECT_EQ(p.x, 33);
     EXPECT_EQ(p.y, 44);
-    const DWORD* px = static_cast<const DWORD*>(bits);
     int differ = 0;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 120; ++x) {
-            const DWORD v = px[y * 120 + x];
-            if (RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) != screen.At(x, y))
+        for (int x = 0; x < 120; ++x)
+            if (canvas.At(x, y) != screen.At(x, y))
                 ++differ;
-        }
     EXPECT_EQ(differ, 0);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(dib);
-    DeleteDC(dc);
 }
 
 TEST(Gtext, PaintingLeavesTheContextAsItFoundIt)

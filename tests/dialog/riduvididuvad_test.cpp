@@ -10,6 +10,7 @@
 #include "support/dcstate.h"
 #include "support/dialog.h"
 #include "support/fixtures.h"
+#include "support/memorydc.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -61,42 +62,6 @@ public:
 private:
     int width_ = 0, height_ = 0;
     std::vector<DWORD> pixels_;
-};
-
-// A memory DC over a 32-bit picture of one colour, to paint into directly.
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF colour) : width_(width)
-    {
-        dc_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO bi = testbed::TopDown32(width, height);
-        dib_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        old_ = SelectObject(dc_, dib_);
-        HBRUSH b = CreateSolidBrush(colour);
-        RECT r{0, 0, width, height};
-        FillRect(dc_, &r, b);
-        DeleteObject(b);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(dib_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD p = static_cast<const DWORD*>(bits_)[y * width_ + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-
-private:
-    int width_;
-    HDC dc_ = nullptr;
-    HBITMAP dib_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    void* bits_ = nullptr;
 };
 
 testbed::DialogTemplate Template(DWORD extraStyle = 0)
@@ -180,7 +145,7 @@ TEST_F(DialogClass, EraseFillsTheClientAreaAndAnswersOne)
     GetClientRect(d.hwnd(), &client);
     HBRUSH blue = CreateSolidBrush(kBlue);
     SendMessageA(d.hwnd(), BDM_SETBRUSH, reinterpret_cast<WPARAM>(blue), 0);
-    Canvas c(client.right + 4, client.bottom + 4, kBlack);
+    testbed::MemoryDc c(client.right + 4, client.bottom + 4, kBlack);
     EXPECT_EQ(SendMessageA(d.hwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(c.dc()), 0), 1);
     EXPECT_EQ(c.At(0, 0), kBlue);
     EXPECT_EQ(c.At(client.right - 1, client.bottom - 1), kBlue);
@@ -193,7 +158,7 @@ TEST_F(DialogClass, EraseFillsTheClientAreaAndAnswersOne)
 TEST_F(DialogClass, ButtonsAndStaticsGetLightGray)
 {
     testbed::Dialog d(Template());
-    Canvas c(4, 4, kBlack);
+    testbed::MemoryDc c(4, 4, kBlack);
     SetBkColor(c.dc(), kBlue);
     for (UINT message : {WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
         SetBkColor(c.dc(), kBlue);
@@ -327,7 +292,7 @@ TEST_F(DialogFrame, MaximizedAndMinimizedKeepTheDialogManagersFrame)
         EXPECT_NE(p.At(0, p.height() / 2), kShadow);
     }
     // Nor is the client background painted.
-    Canvas c(8, 8, kBlack);
+    testbed::MemoryDc c(8, 8, kBlack);
     EXPECT_EQ(SendMessageA(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(c.dc()), 0), 1);
     EXPECT_EQ(c.At(0, 0), kBlack);
     ShowWindow(w, SW_RESTORE);
@@ -373,7 +338,7 @@ TEST_F(DialogClass, ApplicationProcedureReceivesWhatTheClassPassesOn)
               BDM_GETICON, BDM_SETDATA, BDM_GETDATA, WM_COMMAND, focus});
     app.seen.clear();
 
-    Canvas c(4, 4, kBlack);
+    testbed::MemoryDc c(4, 4, kBlack);
     const WPARAM dc = reinterpret_cast<WPARAM>(c.dc());
     const LPARAM button = reinterpret_cast<LPARAM>(d.Item(kButtonId));
     HICON icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_HAND));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "status_test_ids.h"
+#include "support/childwindow.h"
 #include "support/dialog.h"
 #include "support/fixtures.h"
 #include "support/msglog.h"
@@ -23,20 +24,8 @@ const std::string kLonger99 =
     "Dieser Hilfetext ist l\xE4nger als neunundneunzig Zeichen: was \xFC"
     "ber die Grenze hinausgeht, f\xE4llt weg, ";
 
-std::string TextOf(HWND w)
-{
-    char text[512] = {};
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
-
-RECT ChildRect(HWND child)
-{
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+using testbed::ChildRect;
+using testbed::TextOf;
 
 class AutoStatus : public ::testing::Test {
 protected:

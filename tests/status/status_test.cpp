@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "support/childwindow.h"
 #include "support/dcstate.h"
 #include "support/fixtures.h"
+#include "support/memorydc.h"
 #include "support/testbed.h"
 
 namespace {
@@ -38,22 +40,10 @@ const int kBh = GetSystemMetrics(SM_CYBORDER);
 const int kFieldHeight = StatusMetrics().tmHeight + 2 * kBh;
 const int kBarHeight = kFieldHeight + 6 * kBh;
 
-RECT ChildRect(HWND child)
-{
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+using testbed::ChildRect;
+using testbed::TextOf;
 
 LONG Word(HWND field, int index) { return static_cast<LONG>(SendMessageA(field, SFM_GETWORD, index, 0)); }
-
-std::string TextOf(HWND w)
-{
-    char text[256] = {};
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
 
 class StatusBar : public ::testing::Test {
 protected:
@@ -334,31 +324,15 @@ TEST_F(StatusField, TextIsDrawnOnAnOpaqueGroundInsideTheEdges)
     GetClientRect(f, &r);
     // Into a memory DC filled with blue: the inner rectangle comes out face
     // coloured, the gap between it and the edges keeps the blue.
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi = testbed::TopDown32(r.right, r.bottom);
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-    FillRect(mem, &r, blue);
-    SendMessageA(f, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
-    GdiFlush();
-    auto at = [&](int x, int y) {
-        const DWORD p = static_cast<const DWORD*>(bits)[y * r.right + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    };
+    testbed::MemoryDc mem(r.right, r.bottom, RGB(0, 0, 255));
+    SendMessageA(f, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem.dc()), PRF_CLIENT);
+    auto at = [&](int x, int y) { return mem.At(x, y); };
     EXPECT_EQ(at(r.right - 10, r.bottom / 2), kFace);
     EXPECT_EQ(at(2, r.bottom - 2), kFace);
     EXPECT_EQ(at(1, r.bottom / 2), RGB(0, 0, 255));
     EXPECT_EQ(at(r.right - 2, r.bottom / 2), RGB(0, 0, 255));
     EXPECT_EQ(at(0, r.bottom / 2), kShadow);
     EXPECT_EQ(at(r.right - 1, 0), kWhite);
-    SelectObject(mem, old);
-    DeleteObject(blue);
-    DeleteObject(dib);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(StatusField, OnlyAChangedTextRepaints)

@@ -9,6 +9,7 @@
 #include "core/library.h"
 #include "status/vostsb.h"
 #include "status_test_ids.h"
+#include "support/childwindow.h"
 #include "support/testbed.h"
 
 namespace {
@@ -23,12 +24,7 @@ INT_PTR CALLBACK AppDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return message == WM_INITDIALOG;
 }
 
-std::string TextOf(HWND w)
-{
-    char text[256] = {};
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
+using testbed::TextOf;
 
 class StatusClockTest : public ::testing::Test {
 protected:
