@@ -12,6 +12,7 @@
 #include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/pushtrack.h"
 
 namespace {
 
@@ -195,51 +196,14 @@ LRESULT OnSetFont(HWND window, CheckBlock* b, HFONT font)
     return 0;
 }
 
-LRESULT OnKeyDown(HWND window, CheckBlock* b, WPARAM key)
+auto Changer(HWND window, CheckBlock* b)
 {
-    if (key == VK_SPACE && !(State(window) & (CST_TRACKING | CST_PUSHED)))
-        ChangeCheckState(window, b, CST_PUSHED, TRUE);
-    return 0;
+    return [=](UINT flags, BOOL set) { ChangeCheckState(window, b, flags, set); };
 }
 
-LRESULT OnKeyUp(HWND window, CheckBlock* b, WPARAM key)
+auto Clicker(HWND window, CheckBlock* b, bool notify = true)
 {
-    if (key == VK_SPACE && (State(window) & CST_PUSHED))
-        ClickCheck(window, b, true);
-    return 0;
-}
-
-LRESULT OnButtonDown(HWND window, CheckBlock* b, LPARAM lParam)
-{
-    if (!HitClient(window, lParam) || (State(window) & CST_PUSHED))
-        return 0;
-    if (GetFocus() != window)
-        SetFocus(window);
-    ChangeCheckState(window, b, CST_TRACKING, TRUE);
-    SetCapture(window);
-    return 0;
-}
-
-LRESULT OnButtonUp(HWND window, CheckBlock* b)
-{
-    const UINT state = State(window);
-    if (!(state & CST_TRACKING))
-        return 0;
-    // Letting go of the capture ends the tracking (WM_CAPTURECHANGED).
-    ReleaseCapture();
-    if (state & CST_OUTSIDE)
-        ChangeCheckState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
-    else
-        ClickCheck(window, b, Type(window) != BS_AUTORADIOBUTTON);
-    return 0;
-}
-
-// Another window took the mouse: no click, no pressed look.
-LRESULT OnCaptureChanged(HWND window, CheckBlock* b, HWND taker)
-{
-    if (taker != window)
-        ChangeCheckState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
-    return 0;
+    return [=] { ClickCheck(window, b, notify); };
 }
 
 }  // namespace
@@ -304,26 +268,30 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case BM_CLICK:
         // Mnemonics and accessibility tools click the way of the space bar,
         // pushed and released; a disabled control cannot be clicked.
-        if (!(State(window) & CST_DISABLED)) {
-            OnKeyDown(window, b, VK_SPACE);
-            OnKeyUp(window, b, VK_SPACE);
-        }
+        ClickLikeSpace(window, Changer(window, b), Clicker(window, b));
         return 0;
     case WM_KEYDOWN:
-        return OnKeyDown(window, b, wParam);
+        if (wParam == VK_SPACE)
+            PushBySpace(window, Changer(window, b));
+        return 0;
     case WM_KEYUP:
-        return OnKeyUp(window, b, wParam);
+        if (wParam == VK_SPACE)
+            ReleaseSpace(window, Clicker(window, b));
+        return 0;
     case WM_MOUSEMOVE:
-        if (State(window) & CST_TRACKING)
-            ChangeCheckState(window, b, CST_OUTSIDE, !HitClient(window, lParam));
+        TrackMouse(window, lParam, Changer(window, b));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        return OnButtonDown(window, b, lParam);
+        PushByMouse(window, lParam, Changer(window, b));
+        return 0;
     case WM_LBUTTONUP:
-        return OnButtonUp(window, b);
+        // An automatic radio button notified when the press gave it the focus.
+        ReleaseMouse(window, Changer(window, b), Clicker(window, b, Type(window) != BS_AUTORADIOBUTTON));
+        return 0;
     case WM_CAPTURECHANGED:
-        return OnCaptureChanged(window, b, reinterpret_cast<HWND>(lParam));
+        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, b));
+        return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

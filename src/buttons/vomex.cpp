@@ -12,6 +12,7 @@
 #include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/pushtrack.h"
 
 namespace {
 
@@ -47,6 +48,16 @@ void ClickButton(HWND window, ButtonBlock* b)
 {
     ChangeButtonState(window, b, kClickFlags, FALSE);
     NotifyParent(window, BN_CLICKED);
+}
+
+auto Changer(HWND window, ButtonBlock* b)
+{
+    return [=](UINT flags, BOOL set) { ChangeButtonState(window, b, flags, set); };
+}
+
+auto Clicker(HWND window, ButtonBlock* b)
+{
+    return [=] { ClickButton(window, b); };
 }
 
 bool LoadButtonPicture(HWND window, ButtonData& b, UINT id)
@@ -297,24 +308,16 @@ LRESULT OnKeyDown(HWND window, ButtonBlock* b, WPARAM key)
         }
         return 0;
     }
-    if (key == VK_SPACE && !(State(window) & (CST_TRACKING | CST_PUSHED)))
-        ChangeButtonState(window, b, CST_PUSHED, TRUE);
+    if (key == VK_SPACE)
+        PushBySpace(window, Changer(window, b));
     return 0;
 }
 
 LRESULT OnKeyUp(HWND window, ButtonBlock* b, WPARAM key)
 {
-    if (key == VK_SPACE && (State(window) & CST_PUSHED))
-        ClickButton(window, b);
+    if (key == VK_SPACE)
+        ReleaseSpace(window, Clicker(window, b));
     return 0;
-}
-
-// A programmatic click (and the dialog manager's answer to a mnemonic) goes
-// the way of the space bar: pushed, then released into a click.
-LRESULT OnClick(HWND window, ButtonBlock* b)
-{
-    OnKeyDown(window, b, VK_SPACE);
-    return OnKeyUp(window, b, VK_SPACE);
 }
 
 int NewScrollPosition(WORD code, int position, int maximum, WPARAM wParam)
@@ -379,48 +382,6 @@ LRESULT OnTimer(HWND window, ButtonBlock* b)
         ChangeState(window, CST_SCROLLUP, TRUE);
     }
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(p)), 0);
-    return 0;
-}
-
-LRESULT OnMouseMove(HWND window, ButtonBlock* b, LPARAM lParam)
-{
-    if (State(window) & CST_TRACKING)
-        ChangeButtonState(window, b, CST_OUTSIDE, !HitClient(window, lParam));
-    return 0;
-}
-
-LRESULT OnButtonDown(HWND window, ButtonBlock* b, LPARAM lParam)
-{
-    if (!HitClient(window, lParam) || (State(window) & CST_PUSHED))
-        return 0;
-    if (GetFocus() != window)
-        SetFocus(window);
-    ChangeButtonState(window, b, CST_TRACKING, TRUE);
-    SetCapture(window);
-    return 0;
-}
-
-// Releasing the capture ends the tracking (WM_CAPTURECHANGED); the state
-// from before decides whether this was a click.
-LRESULT OnButtonUp(HWND window, ButtonBlock* b)
-{
-    const UINT state = State(window);
-    if (!(state & CST_TRACKING))
-        return 0;
-    ReleaseCapture();
-    if (state & CST_OUTSIDE)
-        ChangeButtonState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
-    else
-        ClickButton(window, b);
-    return 0;
-}
-
-// Whoever takes the mouse away ends the tracking: the button turns raised,
-// and a later release over it is no click.
-LRESULT OnCaptureChanged(HWND window, ButtonBlock* b, HWND taker)
-{
-    if (taker != window && (State(window) & CST_TRACKING))
-        ChangeButtonState(window, b, CST_TRACKING | CST_OUTSIDE, FALSE);
     return 0;
 }
 
@@ -492,7 +453,10 @@ LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARA
     case WM_GETDLGCODE:
         return OnGetDlgCode(window);
     case BM_CLICK:
-        return OnClick(window, b);
+        // In picture mode the space bar scrolls instead of pushing.
+        if (!(Style(window) & VXS_PICTURE))
+            ClickLikeSpace(window, Changer(window, b), Clicker(window, b));
+        return 0;
     case BM_GETSTATE:
         return (State(window) & CST_PUSHED) ? 1 : 0;
     case BM_SETSTATE:
@@ -514,14 +478,18 @@ LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARA
     case WM_VSCROLL:
         return OnVScroll(window, b, wParam);
     case WM_MOUSEMOVE:
-        return OnMouseMove(window, b, lParam);
+        TrackMouse(window, lParam, Changer(window, b));
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        return OnButtonDown(window, b, lParam);
+        PushByMouse(window, lParam, Changer(window, b));
+        return 0;
     case WM_LBUTTONUP:
-        return OnButtonUp(window, b);
+        ReleaseMouse(window, Changer(window, b), Clicker(window, b));
+        return 0;
     case WM_CAPTURECHANGED:
-        return OnCaptureChanged(window, b, reinterpret_cast<HWND>(lParam));
+        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, b));
+        return 0;
     case WM_QUERYNEWPALETTE:
         return OnQueryNewPalette(window, b);
     case WM_PALETTECHANGED:

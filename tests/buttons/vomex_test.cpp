@@ -614,6 +614,20 @@ TEST_F(Vomex, MouseClickInsideSendsOneCommand)
     ExpectLook(b, kRaised);
 }
 
+// A disabled button takes no space bar, so a programmatic click does nothing
+// either; enabled again, it clicks.
+TEST_F(Vomex, DisabledButtonIgnoresBmClick)
+{
+    HWND b = Make("Aus", 0, 322);
+    EnableWindow(b, FALSE);
+    SendMessageA(b, BM_CLICK, 0, 0);
+    EXPECT_EQ(Commands(), 0u);
+    EXPECT_EQ(probe::State(b), static_cast<UINT>(CST_DISABLED));
+    EnableWindow(b, TRUE);
+    SendMessageA(b, BM_CLICK, 0, 0);
+    EXPECT_EQ(Commands(), 1u);
+}
+
 TEST_F(Vomex, MouseDraggedOutAndReleasedOutsideSendsNothing)
 {
     HWND b = Make("Klick", 0, 321);
