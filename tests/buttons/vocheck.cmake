@@ -24,7 +24,9 @@ if(VOMEX_WIN32)
     VERBATIM)
   set_source_files_properties(vocheck_test.rc PROPERTIES OBJECT_DEPENDS "${vocheck_pictures}")
 
-  vomex_wine_test(vocheck_tests
+  # Focus changes in a plain parent: another program's window that opens
+  # meanwhile takes the X input focus, so these run alone too.
+  vomex_wine_test(vocheck_tests SERIAL
     SOURCES vocheck_test.cpp
     RESOURCES vocheck_test.rc)
   target_include_directories(vocheck_tests PRIVATE ${vocheck_pictures_dir} ${CMAKE_CURRENT_SOURCE_DIR})
