@@ -316,7 +316,7 @@ TEST_F(ButtonDialog, RealMouseClick)
     SetCursorPos(900, 700);
 }
 
-// ------------------------------------------------ issue-style faults
+// ------------------------------------- mnemonics, clicks, lost capture and focus
 
 TEST_F(ButtonDialog, AltAndMnemonicClicksTheButton)
 {
