@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "support/colours.h"
 #include "support/testbed.h"
 #include "vomex32.h"
 
@@ -43,10 +44,10 @@ inline CheckBlock ReadBlock(HWND check)
 
 inline UINT State(HWND check) { return static_cast<UINT>(GetWindowLongA(check, 4)); }
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kGray = RGB(128, 128, 128);
-constexpr COLORREF kLight = RGB(192, 192, 192);
+using testbed::kBlack;
+using testbed::kGray;
+using testbed::kLight;
+using testbed::kWhite;
 
 inline UINT FieldNameMessage() { return RegisterWindowMessageA(BWMSTR_GETFIELDNAME); }
 inline UINT FocusNotifyMessage() { return RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY); }

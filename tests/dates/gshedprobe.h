@@ -10,14 +10,15 @@
 
 #include "core/library.h"
 #include "dates/gshed.h"
+#include "support/colours.h"
 #include "support/testbed.h"
 
 namespace gshedprobe {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kGray = RGB(128, 128, 128);
-constexpr COLORREF kLight = RGB(192, 192, 192);
+using testbed::kBlack;
+using testbed::kGray;
+using testbed::kLight;
+using testbed::kWhite;
 constexpr COLORREF kRed = RGB(127, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 127, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 127);

@@ -5,16 +5,17 @@
 
 #include <windows.h>
 
+#include "support/colours.h"
 #include "support/testbed.h"
 #include "vomex32.h"
 
 namespace gtextpanel {
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGray = RGB(128, 128, 128);
-constexpr COLORREF kLight = RGB(192, 192, 192);
+using testbed::kBlack;
+using testbed::kGray;
+using testbed::kLight;
+using testbed::kWhite;
 
 class Panel {
 public:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/colours.h"
 #include "support/dcstate.h"
 #include "support/dialog.h"
 #include "support/fixtures.h"
@@ -16,10 +17,10 @@
 
 namespace {
 
-constexpr COLORREF kLightGray = RGB(192, 192, 192);
-constexpr COLORREF kShadow = RGB(128, 128, 128);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using testbed::kBlack;
+using testbed::kGray;
+using testbed::kLight;
+using testbed::kWhite;
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kNavy = RGB(0, 0, 128);  // the classic active caption
 
@@ -118,7 +119,7 @@ TEST_F(DialogClass, LightGrayGroundAndBrushChangesRepaintAtOnce)
     char name[32] = {};
     GetClassNameA(d.hwnd(), name, sizeof name);
     EXPECT_STREQ(name, VOMEX_CLASS_DIALOG);
-    EXPECT_EQ(Ground(d.hwnd()), kLightGray);
+    EXPECT_EQ(Ground(d.hwnd()), kLight);
     EXPECT_EQ(SendMessageA(d.hwnd(), BDM_GETBRUSH, 0, 0), 0);
 
     HBRUSH blue = CreateSolidBrush(kBlue);
@@ -130,11 +131,11 @@ TEST_F(DialogClass, LightGrayGroundAndBrushChangesRepaintAtOnce)
     EXPECT_EQ(SendMessageA(d.hwnd(), BDM_GETBRUSH, 0, 0), reinterpret_cast<LRESULT>(blue));
     // Standard statics and buttons keep a light-gray ground on it.
     const testbed::Capture label(d.Item(kStaticId));
-    EXPECT_EQ(label.At(label.width() - 2, label.height() - 2), kLightGray);
+    EXPECT_EQ(label.At(label.width() - 2, label.height() - 2), kLight);
 
     SendMessageA(d.hwnd(), BDM_SETBRUSH, 0, 0);
     d.Pump();
-    EXPECT_EQ(Ground(d.hwnd()), kLightGray);
+    EXPECT_EQ(Ground(d.hwnd()), kLight);
     DeleteObject(blue);
 }
 
@@ -165,7 +166,7 @@ TEST_F(DialogClass, ButtonsAndStaticsGetLightGray)
         EXPECT_EQ(SendMessageA(d.hwnd(), message, reinterpret_cast<WPARAM>(c.dc()),
                                reinterpret_cast<LPARAM>(d.Item(kButtonId))),
                   reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH)));
-        EXPECT_EQ(GetBkColor(c.dc()), kLightGray);
+        EXPECT_EQ(GetBkColor(c.dc()), kLight);
     }
 }
 
@@ -201,9 +202,9 @@ void ExpectOwnFrame(const WindowPixels& p, int b, int captionBottom)
 {
     const int W = p.width(), H = p.height();
     for (int x : {0, 5, W / 2, W - 2})
-        EXPECT_EQ(p.At(x, 0), kShadow) << "top line at " << x;
+        EXPECT_EQ(p.At(x, 0), kGray) << "top line at " << x;
     for (int y : {0, 5, H / 2, H - 2})
-        EXPECT_EQ(p.At(0, y), kShadow) << "left line at " << y;
+        EXPECT_EQ(p.At(0, y), kGray) << "left line at " << y;
     for (int y : {2, 5, H / 2, H - 1})
         EXPECT_EQ(p.At(W - 1, y), kBlack) << "right line at " << y;
     EXPECT_EQ(p.At(W - 1, 1), kWhite);  // the inner top line ends on it
@@ -213,17 +214,17 @@ void ExpectOwnFrame(const WindowPixels& p, int b, int captionBottom)
         EXPECT_EQ(p.At(x, 1), kWhite) << "inner top line at " << x;
     for (int y : {1, 5, H / 2, H - 3})
         EXPECT_EQ(p.At(1, y), kWhite) << "inner left line at " << y;
-    EXPECT_EQ(p.At(W - 2, H / 2), kShadow);
-    EXPECT_EQ(p.At(W / 2, H - 2), kShadow);
-    EXPECT_EQ(p.At(W - 1, 0), kLightGray);  // the band, untouched by the lines
+    EXPECT_EQ(p.At(W - 2, H / 2), kGray);
+    EXPECT_EQ(p.At(W / 2, H - 2), kGray);
+    EXPECT_EQ(p.At(W - 1, 0), kLight);  // the band, untouched by the lines
     for (int i = 2; i < b; ++i) {
-        EXPECT_EQ(p.At(i, H / 2), kLightGray) << "left band";
-        EXPECT_EQ(p.At(W - 1 - i, H / 2), kLightGray) << "right band";
-        EXPECT_EQ(p.At(W / 2, H - 1 - i), kLightGray) << "bottom band";
+        EXPECT_EQ(p.At(i, H / 2), kLight) << "left band";
+        EXPECT_EQ(p.At(W - 1 - i, H / 2), kLight) << "right band";
+        EXPECT_EQ(p.At(W / 2, H - 1 - i), kLight) << "bottom band";
     }
     // The caption band: shadow above and left, light below and right.
-    EXPECT_EQ(p.At(W / 2, b), kShadow);
-    EXPECT_EQ(p.At(b, (b + captionBottom) / 2), kShadow);
+    EXPECT_EQ(p.At(W / 2, b), kGray);
+    EXPECT_EQ(p.At(b, (b + captionBottom) / 2), kGray);
     EXPECT_EQ(p.At(W / 2, captionBottom), kWhite);
     EXPECT_EQ(p.At(W - b, (b + captionBottom) / 2), kWhite);
     EXPECT_EQ(p.At(b, captionBottom), kWhite);
@@ -277,8 +278,8 @@ TEST_F(DialogFrame, MaximizedAndMinimizedKeepTheDialogManagersFrame)
     SendMessageA(w, WM_NCPAINT, 1, 0);
     {
         const WindowPixels p(w);
-        EXPECT_NE(p.At(5, 0), kShadow);
-        EXPECT_NE(p.At(0, p.height() / 2), kShadow);
+        EXPECT_NE(p.At(5, 0), kGray);
+        EXPECT_NE(p.At(0, p.height() / 2), kGray);
     }
     ShowWindow(w, SW_RESTORE);
     ShowWindow(w, SW_MINIMIZE);
@@ -288,8 +289,8 @@ TEST_F(DialogFrame, MaximizedAndMinimizedKeepTheDialogManagersFrame)
     SendMessageA(w, WM_NCACTIVATE, FALSE, 0);
     {
         const WindowPixels p(w);
-        EXPECT_NE(p.At(5, 0), kShadow);
-        EXPECT_NE(p.At(0, p.height() / 2), kShadow);
+        EXPECT_NE(p.At(5, 0), kGray);
+        EXPECT_NE(p.At(0, p.height() / 2), kGray);
     }
     // Nor is the client background painted.
     testbed::MemoryDc c(8, 8, kBlack);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/childwindow.h"
+#include "support/colours.h"
 #include "support/dcstate.h"
 #include "support/fixtures.h"
 #include "support/memorydc.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kShadow = RGB(128, 128, 128);
-constexpr COLORREF kFace = RGB(192, 192, 192);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using testbed::kBlack;
+using testbed::kGray;
+using testbed::kLight;
+using testbed::kWhite;
 constexpr COLORREF kDarkRed = RGB(128, 0, 0);
 constexpr COLORREF kDarkGreen = RGB(0, 128, 0);
 
@@ -246,21 +247,21 @@ TEST_F(StatusField, SunkenEdgesWithLightCorners)
     const int W = c.width(), H = c.height();
     ASSERT_EQ(W, 120);
     ASSERT_EQ(H, kFieldHeight);
-    EXPECT_EQ(c.Count(0, 0, W - 1, 1, kShadow), W - 1);  // top row up to the corner
-    EXPECT_EQ(c.Count(0, 0, 1, H - 1, kShadow), H - 1);  // left column above the corner
+    EXPECT_EQ(c.Count(0, 0, W - 1, 1, kGray), W - 1);  // top row up to the corner
+    EXPECT_EQ(c.Count(0, 0, 1, H - 1, kGray), H - 1);  // left column above the corner
     EXPECT_EQ(c.Count(0, H - 1, W, H, kWhite), W);       // bottom row
     EXPECT_EQ(c.Count(W - 1, 0, W, H, kWhite), H);       // right column
     EXPECT_EQ(c.At(W - 1, 0), kWhite);
     EXPECT_EQ(c.At(0, H - 1), kWhite);
-    EXPECT_EQ(c.At(0, 0), kShadow);
-    EXPECT_EQ(c.Count(1, 1, W - 1, H - 1, kFace), (W - 2) * (H - 2));
+    EXPECT_EQ(c.At(0, 0), kGray);
+    EXPECT_EQ(c.Count(1, 1, W - 1, H - 1, kLight), (W - 2) * (H - 2));
 
     // The bar: light top line, dark bottom line, face between.
     const testbed::Capture b(bar);
     EXPECT_EQ(b.Count(0, 0, b.width(), 1, kWhite), b.width());
-    EXPECT_EQ(b.Count(0, b.height() - 1, b.width(), b.height(), kShadow), b.width());
-    EXPECT_EQ(b.At(2, 1), kFace);
-    EXPECT_EQ(b.At(b.width() - 2, b.height() - 2), kFace);
+    EXPECT_EQ(b.Count(0, b.height() - 1, b.width(), b.height(), kGray), b.width());
+    EXPECT_EQ(b.At(2, 1), kLight);
+    EXPECT_EQ(b.At(b.width() - 2, b.height() - 2), kLight);
 }
 
 struct MarkerCase {
@@ -300,7 +301,7 @@ TEST_F(StatusField, MarkerAloneShowsTheFilledInnerRectangle)
     for (const char* text : {"!", "?"}) {
         HWND f = Field(text);
         const testbed::Capture c(f);
-        EXPECT_EQ(c.Count(1, 1, c.width() - 1, c.height() - 1, kFace), (c.width() - 2) * (c.height() - 2))
+        EXPECT_EQ(c.Count(1, 1, c.width() - 1, c.height() - 1, kLight), (c.width() - 2) * (c.height() - 2))
             << text;
         DestroyWindow(f);
     }
@@ -313,7 +314,7 @@ TEST_F(StatusField, LongTextIsCutAtTheInnerRectangle)
     const int W = c.width(), H = c.height();
     EXPECT_GT(c.Count(W - 10, 1, W - 2, H - 1, kDarkRed), 0);  // runs up to the cut
     EXPECT_EQ(c.Count(W - 2, 0, W, H, kDarkRed), 0);
-    EXPECT_EQ(c.At(W - 2, H / 2), kFace);
+    EXPECT_EQ(c.At(W - 2, H / 2), kLight);
     EXPECT_EQ(c.At(W - 1, H / 2), kWhite);
 }
 
@@ -327,11 +328,11 @@ TEST_F(StatusField, TextIsDrawnOnAnOpaqueGroundInsideTheEdges)
     testbed::MemoryDc mem(r.right, r.bottom, RGB(0, 0, 255));
     SendMessageA(f, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem.dc()), PRF_CLIENT);
     auto at = [&](int x, int y) { return mem.At(x, y); };
-    EXPECT_EQ(at(r.right - 10, r.bottom / 2), kFace);
-    EXPECT_EQ(at(2, r.bottom - 2), kFace);
+    EXPECT_EQ(at(r.right - 10, r.bottom / 2), kLight);
+    EXPECT_EQ(at(2, r.bottom - 2), kLight);
     EXPECT_EQ(at(1, r.bottom / 2), RGB(0, 0, 255));
     EXPECT_EQ(at(r.right - 2, r.bottom / 2), RGB(0, 0, 255));
-    EXPECT_EQ(at(0, r.bottom / 2), kShadow);
+    EXPECT_EQ(at(0, r.bottom / 2), kGray);
     EXPECT_EQ(at(r.right - 1, 0), kWhite);
 }
 
