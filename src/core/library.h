@@ -56,6 +56,18 @@ private:
     HGDIOBJ old_;
 };
 
+// Puts the caller's current position back at scope end: line drawing moves it.
+class PositionGuard {
+public:
+    explicit PositionGuard(HDC dc) : dc_(dc) { GetCurrentPositionEx(dc, &p_); }
+    ~PositionGuard() { MoveToEx(dc_, p_.x, p_.y, nullptr); }
+    PositionGuard(const PositionGuard&) = delete;
+    PositionGuard& operator=(const PositionGuard&) = delete;
+private:
+    HDC dc_;
+    POINT p_{};
+};
+
 // Owns a GDI object made for one drawing and deletes it at scope end.
 template <typename H>
 class GdiObject {

@@ -27,17 +27,6 @@ void DrawGroupFrame(HDC dc, const GTextBox& text, const GTextBox& frame)
     Polyline(dc, light, 6);
 }
 
-// The caller's current position, put back at scope end.
-class PositionGuard {
-public:
-    explicit PositionGuard(HDC dc) : dc_(dc) { GetCurrentPositionEx(dc, &p_); }
-    ~PositionGuard() { MoveToEx(dc_, p_.x, p_.y, nullptr); }
-    PositionGuard(const PositionGuard&) = delete;
-    PositionGuard& operator=(const PositionGuard&) = delete;
-private:
-    HDC dc_;
-    POINT p_{};
-};
 
 // Steps 3 to 6: one line clipped to r, caption lines beside it.
 int DrawSingleLine(HDC dc, LONG style, LPCSTR text, int n, const RECT& R, const RECT& r)

@@ -140,8 +140,7 @@ HBRUSH AskParent(HWND window, HDC dc)
 LRESULT EraseGauge(HWND window, HDC dc)
 {
     HGDIOBJ oldBrush = GetCurrentObject(dc, OBJ_BRUSH);
-    POINT position{};
-    GetCurrentPositionEx(dc, &position);
+    PositionGuard position(dc);
     HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     HBRUSH background = AskParent(window, dc);
 
@@ -164,7 +163,6 @@ LRESULT EraseGauge(HWND window, HDC dc)
     SelectObject(dc, oldBrush);
     if (copy)
         DeleteObject(copy);
-    MoveToEx(dc, position.x, position.y, nullptr);
     return 1;
 }
 
@@ -178,8 +176,7 @@ void PaintGauge(HWND window, HDC dc)
 {
     RECT client;
     GetClientRect(window, &client);
-    POINT position{};
-    GetCurrentPositionEx(dc, &position);
+    PositionGuard position(dc);
     const TextColours colours = SaveColours(dc);
     AskParent(window, dc);
     SetBkMode(dc, TRANSPARENT);
@@ -213,7 +210,6 @@ void PaintGauge(HWND window, HDC dc)
             DrawScale(dc, g, client);
     }
     RestoreColours(dc, colours);
-    MoveToEx(dc, position.x, position.y, nullptr);
 }
 
 namespace {

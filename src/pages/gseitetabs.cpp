@@ -59,7 +59,8 @@ void DrawFrame(HDC dc, int T, int R, int B, HGDIOBJ black, HGDIOBJ white, HGDIOB
 void DrawStrip(HDC dc, const SwitchData& s, int W, int H)
 {
     GdiObject<HPEN> gray(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
-    HGDIOBJ black = GetCurrentObject(dc, OBJ_PEN);
+    HGDIOBJ black = GetStockObject(BLACK_PEN);
+    SelectGuard pen(dc, black);
     HGDIOBJ white = GetStockObject(WHITE_PEN);
     HDC picture = CreateCompatibleDC(dc);
     BITMAP bm{};
@@ -85,7 +86,10 @@ void DrawPageTexts(HDC dc, const SwitchData& s)
     HLOCAL textBlock = record->textBlock;
     const size_t size = textBlock ? LocalSize(textBlock) : 0;
     if (auto* bytes = textBlock ? static_cast<const uint8_t*>(LocalLock(textBlock)) : nullptr) {
-        HGDIOBJ oldFont = SelectObject(dc, ControlFont);
+        // The caller's font comes back at the end, whichever fonts the texts take.
+        SelectGuard oldFont(dc, GetCurrentObject(dc, OBJ_FONT));
+        if (ControlFont)
+            SelectObject(dc, ControlFont);
         const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
         const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
         HGDIOBJ selected = ControlFont;
@@ -102,8 +106,6 @@ void DrawPageTexts(HDC dc, const SwitchData& s)
         }
         SetBkColor(dc, oldBack);
         SetTextColor(dc, oldText);
-        if (oldFont)
-            SelectObject(dc, oldFont);
         LocalUnlock(textBlock);
     }
     LocalUnlock(recordBlock);
@@ -115,13 +117,11 @@ void PaintPageSwitcher(const SwitchData& s, HDC dc)
 {
     if (!dc)
         return;
-    POINT position;
-    GetCurrentPositionEx(dc, &position);
+    PositionGuard position(dc);
     const int W = s.pageArea.right - s.pageArea.left;
     const int H = s.pageArea.bottom - s.pageArea.top;
     // One page or none: neither strip nor frame.
     if (s.pageCount >= 2)
         DrawStrip(dc, s, W, H);
     DrawPageTexts(dc, s);
-    MoveToEx(dc, position.x, position.y, nullptr);
 }
