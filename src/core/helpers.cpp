@@ -49,8 +49,38 @@ void DrawDottedFrame(HDC dc, const RECT& rect)
     }
 }
 
-void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc)
+BOOL DrawScaledPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int sx, int sy,
+                       int factor, DWORD rop)
 {
+    if (factor <= 1)
+        return BitBlt(dc, x, y, width, height, pictureDc, sx, sy, rop);
+    // Whole factors with colour-on-colour stretching repeat every pixel.
+    const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    const BOOL done = StretchBlt(dc, x, y, width * factor, height * factor, pictureDc, sx, sy,
+                                 width, height, rop);
+    if (oldMode)
+        SetStretchBltMode(dc, oldMode);
+    return done;
+}
+
+void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int factor)
+{
+    if (factor > 1) {
+        // The checkerboard belongs to the picture's pixels, not the screen's.
+        HDC look = CreateCompatibleDC(dc);
+        GdiObject<HBITMAP> bitmap(look ? CreateCompatibleBitmap(dc, width, height) : nullptr);
+        if (bitmap) {
+            {
+                SelectGuard select(look, bitmap);
+                DrawGrayedPicture(look, 0, 0, width, height, pictureDc);
+                DrawScaledPicture(dc, x, y, width, height, look, 0, 0, factor);
+            }
+            DeleteDC(look);
+            return;
+        }
+        if (look)
+            DeleteDC(look);
+    }
     {
         SelectGuard gray(dc, GetStockObject(LTGRAY_BRUSH));
         PatBlt(dc, x, y, width, height, PATCOPY);
