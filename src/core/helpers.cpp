@@ -38,6 +38,27 @@ BOOL HitClient(HWND window, LPARAM lParam)
 
 void DrawDottedFrame(HDC dc, const RECT& rect)
 {
+    const int dot = Scaled(1);
+    if (dot > 1) {
+        // Square dots of a line's width, their gaps as wide, the frame's
+        // right and bottom dots ending on its right and bottom coordinates.
+        HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        const long long right = rect.right + 1LL - dot, bottom = rect.bottom + 1LL - dot;
+        auto square = [&](long long x, long long y) {
+            const RECT r{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + dot),
+                         static_cast<int>(y + dot)};
+            FillRect(dc, &r, black);
+        };
+        for (long long x = rect.left + dot; x <= right; x += 2 * dot) {
+            square(x, rect.top);
+            square(x, bottom);
+        }
+        for (long long y = rect.top + dot; y <= bottom; y += 2 * dot) {
+            square(rect.left, y);
+            square(right, y);
+        }
+        return;
+    }
     // Wide counters: a frame reaching INT_MAX must not overflow.
     for (long long x = rect.left + 1LL; x <= rect.right; x += 2) {
         SetPixel(dc, static_cast<int>(x), rect.top, RGB(0, 0, 0));
