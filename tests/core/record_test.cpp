@@ -167,24 +167,25 @@ TEST_F(Records, AFreshBlockOfTheSameSizeKeepsItsLock)
 
 TEST_F(Records, AnOwnedBlockDroppedInsideANotificationGoesWithItsLastLock)
 {
-    reaction = Reaction::DropPage;
-    SendMessageA(control_, kPokePage, 0, 0);
-    EXPECT_TRUE(seen.aliveAfter);
-    EXPECT_FALSE(seen.pageAliveAfter);
-    EXPECT_EQ(LocalFlags(seen.page), kGone);
-    RecordLock<Record> record(control_, kWord);
-    EXPECT_EQ(record->page, nullptr);
-}
-
-TEST_F(Records, AnOwnedBlockLockedWhileTheWindowIsDestroyedGoesOnce)
-{
-    reaction = Reaction::Destroy;
-    SendMessageA(control_, kPokePage, 0, 0);
-    EXPECT_FALSE(seen.aliveAfter);
-    EXPECT_FALSE(seen.pageAliveAfter);
-    EXPECT_EQ(LocalFlags(seen.page), kGone);
-    EXPECT_EQ(LocalFlags(seen.block), kGone);
-    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    // Dropped alone, or with the window: either way the page goes once, and
+    // the record only with the window.
+    const struct {
+        Reaction reaction;
+        bool recordAlive;
+    } cases[] = {{Reaction::DropPage, true}, {Reaction::Destroy, false}};
+    for (const auto& c : cases) {
+        reaction = c.reaction;
+        SendMessageA(control_, kPokePage, 0, 0);
+        EXPECT_EQ(seen.aliveAfter, c.recordAlive);
+        EXPECT_FALSE(seen.pageAliveAfter);
+        EXPECT_EQ(LocalFlags(seen.page), kGone);
+        EXPECT_EQ(LocalFlags(seen.block) == kGone, !c.recordAlive);
+        if (c.recordAlive) {
+            RecordLock<Record> record(control_, kWord);
+            EXPECT_EQ(record->page, nullptr);
+        }
+        EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    }
 }
 
 TEST_F(Records, ReleasingWithoutALockFreesAtOnce)
