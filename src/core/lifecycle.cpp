@@ -101,8 +101,10 @@ HFONT CreateControlFont()
 
 void MeasureStatusFont()
 {
-    BorderWidth  = GetSystemMetrics(SM_CXBORDER);
-    BorderHeight = GetSystemMetrics(SM_CYBORDER);
+    // The system's border stays 1 pixel at any DPI; the status bars' edges
+    // and gaps grow with the screen.
+    BorderWidth  = Scaled(GetSystemMetrics(SM_CXBORDER));
+    BorderHeight = Scaled(GetSystemMetrics(SM_CYBORDER));
     TEXTMETRICA tm{};
     if (HDC dc = CreateCompatibleDC(nullptr)) {
         {
