@@ -78,4 +78,31 @@ HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE 
 // in the switcher's client coordinates; leaves dc as it found it.
 void PaintPageSwitcher(const SwitchData& s, HDC dc);
 
+// ------------------------------------------------ the window procedure's units
+
+// Switching (gseiteswitch.cpp). A page identifier is an index in its low
+// word, or a pointer to a name; -1 when it names no page.
+int PageIndex(const SwitchData& s, LPARAM id);
+void NotifyParent(HWND switcher, WORD code, LPARAM value);
+// Whether a page change switches the parent's redrawing off around it.
+bool TogglesRedraw(HWND switcher);
+void SelectPage(HWND switcher, SwitchData& s, LPARAM id);
+// Hides page old (when it is one), shows page next, and tells the parent
+// when a page was shown before.
+void SwitchPages(HWND switcher, SwitchData& s, int old, int next);
+
+// Adding and removing pages (gseitepagelist.cpp).
+LRESULT AddPages(HWND switcher, SwitchData& s, HINSTANCE module, LPCSTR list);
+void RemovePage(HWND switcher, SwitchData& s, LPARAM id);
+// At WM_DESTROY: the page records, and with the destroy flag the page controls.
+void ReleasePages(HWND switcher, SwitchData& s);
+
+// The tabs along the page area and the anchors (gseiteanchor.cpp). size:
+// WM_SIZE's lParam, or 0 to keep the area's size.
+void LayoutPages(HWND switcher, SwitchData& s, LPARAM size);
+
+// The parent hook for the page procedures (gseitehook.cpp).
+void HookParent(HWND switcher, HWND parent);
+void UnhookParent(HWND switcher, HWND parent);
+
 #endif
