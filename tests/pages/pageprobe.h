@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     std::vector<Sent> sent;
     // Messages the parent's own procedure saw, of any kind.
     std::vector<UINT> seen;
+    // What the application does with a WM_COMMAND after it was recorded.
+    std::function<void(WPARAM, LPARAM)> onCommand;
 
     // The notifications of the switcher with identifier id: (code, lParam).
     std::vector<std::pair<WORD, LPARAM>> Notes(WORD id = 50) const
@@ -89,6 +92,8 @@ private:
             self->seen.push_back(message);
             if (message == WM_COMMAND || message == WM_SETREDRAW)
                 self->sent.push_back({message, wParam, lParam});
+            if (message == WM_COMMAND && self->onCommand)
+                self->onCommand(wParam, lParam);
         }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
