@@ -6,26 +6,21 @@
 // page list, the layout and the parent hook have units of their own.
 #include "pages/gseite.h"
 
-#include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
 namespace {
 
-using SwitchLock = BlockLock<SwitchData>;
-
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 
 // ---------------------------------------------------------------- handlers
 
-LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
+// The window procedure has made the block and locked it; without it the
+// switcher stays an empty window that answers -1.
+void OnCreate(HWND window, SwitchLock& s, const CREATESTRUCTA* cs)
 {
-    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(SwitchData));
-    SetWindowLongA(window, kSwitchDataWord, reinterpret_cast<LONG>(block));
-    SwitchLock s(window, kSwitchDataWord);
-    // Without its block the switcher stays an empty window that answers -1.
     if (!s)
-        return 0;
+        return;
     HWND parent = GetParent(window);
     auto module = parent ? reinterpret_cast<HINSTANCE>(GetWindowLongA(parent, GWL_HINSTANCE)) : nullptr;
     if (!module)
@@ -45,28 +40,28 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
     if (cs->style & GSS_HOOKPARENT)
         HookParent(window, parent);
     s->pageArea = RECT{cs->x, cs->y, cs->x + cs->cx, cs->y + cs->cy};
+    // The parent may destroy the switcher inside GSN_PAGEADDED.
     SendMessageA(window, GSM_ADDPAGES, reinterpret_cast<WPARAM>(module), reinterpret_cast<LPARAM>(cs->lpszName));
+    if (!s.Alive())
+        return;
     SelectPage(window, *s, 0);
     if (s->pageCount > 0)
         SendMessageA(s->tabs[0], BM_SETCHECK, 1, 0);
-    return 0;
 }
 
-LRESULT OnDestroy(HWND window)
+// The block goes with the last message that holds it.
+LRESULT OnDestroy(HWND window, SwitchLock& s)
 {
-    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(window, kSwitchDataWord));
-    {
-        SwitchLock s(window, kSwitchDataWord);
-        if (!s)
-            return 0;
-        ReleasePages(window, *s);
-        UnhookParent(window, GetParent(window));
-        if (s->tabBitmap)
-            DeleteObject(s->tabBitmap);
-        s->tabBitmap = nullptr;
-    }
-    SetWindowLongA(window, kSwitchDataWord, 0);
-    LocalFree(block);
+    if (!s)
+        return 0;
+    ReleasePages(window, s);
+    if (!s.Alive())
+        return 0;
+    UnhookParent(window, GetParent(window));
+    if (s->tabBitmap)
+        DeleteObject(s->tabBitmap);
+    s->tabBitmap = nullptr;
+    s.Disown();
     return DefWindowProcA(window, WM_DESTROY, 0, 0);
 }
 
@@ -77,13 +72,10 @@ void OnSetFont(SwitchData& s, WPARAM font, LPARAM redraw)
     if (!s.font)
         return;
     for (int i = 0; i < s.pageCount; ++i) {
-        auto* r = static_cast<PageRecord*>(LocalLock(s.pageRecords[i]));
-        if (!r)
-            continue;
-        for (LONG k = 0; k < r->windowCount; ++k)
-            if (HWND w = PageWindows(r)[k])
+        RecordLock<PageRecord> r(s.pageRecords[i]);
+        for (LONG k = 0; r && k < r->windowCount; ++k)
+            if (HWND w = PageWindows(r.get())[k])
                 SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(s.font), redraw);
-        LocalUnlock(s.pageRecords[i]);
     }
 }
 
@@ -131,24 +123,20 @@ void ExcludePageWindows(HWND window, const SwitchData& s, HDC dc)
         exclude(s.tabs[i]);
     if (s.currentPage < 0 || s.currentPage >= s.pageCount)
         return;
-    if (auto* r = static_cast<const PageRecord*>(LocalLock(s.pageRecords[s.currentPage]))) {
-        for (LONG k = 0; k < r->windowCount; ++k)
-            exclude(PageWindows(r)[k]);
-        LocalUnlock(s.pageRecords[s.currentPage]);
-    }
+    HLOCAL current = s.pageRecords[s.currentPage];
+    RecordLock<const PageRecord> r(current);
+    for (LONG k = 0; r && k < r->windowCount; ++k)
+        exclude(PageWindows(r.get())[k]);
 }
 
-LRESULT OnEraseBackground(HWND window, HDC dc)
+LRESULT OnEraseBackground(HWND window, const SwitchData* s, HDC dc)
 {
     if (!(Style(window) & GSS_TRANSPARENT)) {
         RECT client;
         GetClientRect(window, &client);
         const int saved = SaveDC(dc);
-        {
-            SwitchLock s(window, kSwitchDataWord);
-            if (s)
-                ExcludePageWindows(window, *s, dc);
-        }
+        if (s)
+            ExcludePageWindows(window, *s, dc);
         FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
         if (saved)
             RestoreDC(dc, saved);
@@ -156,28 +144,16 @@ LRESULT OnEraseBackground(HWND window, HDC dc)
     return DefWindowProcA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
 }
 
-}  // namespace
-
-LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND window, SwitchLock& s, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
-        return DefWindowProcA(window, message, wParam, lParam);
-    case WM_DESTROY:
-        return OnDestroy(window);
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    case WM_ERASEBKGND:
-        return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
-    default:
+        OnCreate(window, s, reinterpret_cast<const CREATESTRUCTA*>(lParam));
         break;
-    }
-
-    SwitchLock s(window, kSwitchDataWord);
-    switch (message) {
+    case WM_DESTROY:
+        return OnDestroy(window, s);
+    case WM_ERASEBKGND:
+        return OnEraseBackground(window, s.get(), reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
@@ -206,7 +182,7 @@ LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             OnSetFont(*s, wParam, lParam);
         break;
     case GSM_ADDPAGES:
-        return s ? AddPages(window, *s, reinterpret_cast<HINSTANCE>(wParam), reinterpret_cast<LPCSTR>(lParam)) : 0;
+        return s ? AddPages(window, s, reinterpret_cast<HINSTANCE>(wParam), reinterpret_cast<LPCSTR>(lParam)) : 0;
     case GSM_SELECTPAGE:
         if (s)
             SelectPage(window, *s, lParam);
@@ -215,7 +191,7 @@ LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return s ? OnGetCurPage(*s, wParam, lParam) : -1;
     case GSM_REMOVEPAGE:
         if (s)
-            RemovePage(window, *s, lParam);
+            RemovePage(window, s, lParam);
         break;
     case GSM_GETPAGECOUNT:
         return s ? s->pageCount : -1;
@@ -229,4 +205,23 @@ LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    case WM_CREATE:
+        NewRecord(window, kSwitchDataWord, sizeof(SwitchData));
+        break;
+    default:
+        break;
+    }
+    SwitchLock s(window, kSwitchDataWord);
+    return Dispatch(window, s, message, wParam, lParam);
 }

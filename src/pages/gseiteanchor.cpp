@@ -1,6 +1,5 @@
 // The page layout: the tabs along the top of the page area, and each page's
 // anchor taking up the growth of the area with its neighbours following.
-#include "core/helpers.h"
 #include "pages/gseite.h"
 
 namespace {
@@ -40,11 +39,11 @@ void MoveNeighbours(HWND parent, const PageRecord& r, const RECT& a, AnchorDelta
 
 // The page texts by their own rule; a: the anchor in the switcher's client
 // coordinates.
-void MoveTexts(HLOCAL textBlock, const RECT& a, AnchorDelta d)
+void MoveTexts(HLOCAL& textBlock, const RECT& a, AnchorDelta d)
 {
     const size_t size = LocalSize(textBlock);
-    LocalLockGuard lock(textBlock);
-    auto* bytes = lock.as<uint8_t>();
+    RecordLock<uint8_t> lock(textBlock);
+    uint8_t* bytes = lock.get();
     if (!bytes)
         return;
     size_t offset = 0;
@@ -90,11 +89,8 @@ void LayoutPages(HWND window, SwitchData& s, LPARAM size)
             SetWindowPos(s.tabs[i], nullptr, t.x, t.y, t.cx, t.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (int i = 0; i < s.pageCount; ++i) {
-        auto* r = static_cast<PageRecord*>(LocalLock(s.pageRecords[i]));
-        if (!r)
-            continue;
-        if (r->anchor)
+        RecordLock<PageRecord> r(s.pageRecords[i]);
+        if (r && r->anchor)
             ResizeAnchor(window, s, *r);
-        LocalUnlock(s.pageRecords[i]);
     }
 }

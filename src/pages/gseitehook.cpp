@@ -1,7 +1,6 @@
 // The parent hook of a switcher with GSS_HOOKPARENT: the page procedures
 // see every message of the parent, and the focus going to a control of a
 // hidden page brings that page up first.
-#include "core/blocklock.h"
 #include "core/library.h"
 #include "pages/gseite.h"
 
@@ -12,30 +11,26 @@ namespace {
 // somebody else had subclassed the parent on top of the hook.
 constexpr char kHookNextProp[] = "VomexPageHookNext";
 
-using SwitchLock = BlockLock<SwitchData>;
-
 // The page procedures see the parent's message in page order; the first
 // result other than 0 is the parent's. They are taken out of the block
 // before the first call: a procedure may remove pages or destroy the
-// switcher, and then no later call may use the block.
+// switcher, and then no later procedure is called.
 bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
                         LRESULT& result)
 {
+    SwitchLock s(switcher, kSwitchDataWord);
+    if (!s)
+        return false;
     PAGEPROC procs[kMaxPages] = {};
     LONG data[kMaxPages] = {};
     int count = 0;
-    {
-        SwitchLock s(switcher, kSwitchDataWord);
-        if (!s)
-            return false;
-        for (int i = 0; i < s->pageCount && i < kMaxPages; ++i) {
-            if (s->pageProcs[i]) {
-                procs[count] = s->pageProcs[i];
-                data[count++] = s->procData[i];
-            }
+    for (int i = 0; i < s->pageCount && i < kMaxPages; ++i) {
+        if (s->pageProcs[i]) {
+            procs[count] = s->pageProcs[i];
+            data[count++] = s->procData[i];
         }
     }
-    for (int k = 0; k < count && IsWindow(switcher); ++k) {
+    for (int k = 0; k < count && s.Alive(); ++k) {
         SetWindowLongA(switcher, kPageDataWord, data[k]);
         result = procs[k](parent, message, wParam, lParam);
         if (result)
@@ -57,10 +52,10 @@ void BringPageOf(HWND switcher, HWND control)
         if (i == s->currentPage)
             continue;
         bool holds = false;
-        if (auto* r = static_cast<PageRecord*>(LocalLock(s->pageRecords[i]))) {
-            for (LONG k = 0; k < r->windowCount && !holds; ++k)
-                holds = PageWindows(r)[k] == control;
-            LocalUnlock(s->pageRecords[i]);
+        {
+            RecordLock<const PageRecord> r(s->pageRecords[i]);
+            for (LONG k = 0; r && k < r->windowCount && !holds; ++k)
+                holds = PageWindows(r.get())[k] == control;
         }
         if (holds) {
             SelectPage(switcher, *s, i);

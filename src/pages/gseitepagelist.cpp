@@ -1,6 +1,8 @@
 // The page list of a switcher: adding pages from their templates with a
 // tab each, removing a page and closing the gap, and letting go of all
-// pages when the switcher is destroyed.
+// pages when the switcher is destroyed. The parent may do anything inside
+// GSN_PAGEADDED and GSN_PAGEREMOVED, destroy the switcher or remove other
+// pages; each step after a notice checks first what is left.
 #include <cstring>
 
 #include "buttons/vocheck.h"
@@ -10,8 +12,34 @@ namespace {
 
 constexpr DWORD kTabStyle = WS_CHILD | VCS_TAB | VCS_CTLFONT | VCS_CENTER | BS_AUTORADIOBUTTON;
 static_assert(kTabStyle == 0x40008149, "tab style");
-constexpr DWORD kFirstTabExtra = WS_DISABLED | WS_GROUP | WS_TABSTOP;
+// The first tab starts the tabs' group and is the one tab stop among them.
+constexpr DWORD kFirstTabGroup = WS_GROUP | WS_TABSTOP;
 constexpr int kListBuffer = 400;
+
+// A page held by its handle while the parent is told something: removing
+// other pages moves it to another index of the list, so the list as a whole
+// is its owner, not one slot. When the hold ends and no slot has the page
+// any more, the page's record goes with the last lock.
+class PageHold {
+public:
+    PageHold(SwitchData& s, int i) : s_(s), handle_(s.pageRecords[i]), lock_(handle_) {}
+    ~PageHold()
+    {
+        if (PageOfRecord(s_, handle_) < 0)
+            lock_.Disown();
+    }
+    PageHold(const PageHold&) = delete;
+    PageHold& operator=(const PageHold&) = delete;
+
+    PageRecord* get() const { return lock_.get(); }
+    // The page's index now; -1 when it is no longer in the list.
+    int Index() const { return PageOfRecord(s_, handle_); }
+
+private:
+    SwitchData& s_;
+    HLOCAL handle_;
+    RecordLock<PageRecord> lock_;
+};
 
 HWND CreatePageTab(HWND window, SwitchData& s, HINSTANCE module, LPCSTR name, const char* caption)
 {
@@ -22,7 +50,7 @@ HWND CreatePageTab(HWND window, SwitchData& s, HINSTANCE module, LPCSTR name, co
         EnableWindow(s.tabs[0], TRUE);
     }
     TabCreateParams params{window, name};
-    const DWORD style = kTabStyle | (i == 0 ? kFirstTabExtra : WS_VISIBLE);
+    const DWORD style = kTabStyle | (i == 0 ? WS_DISABLED | kFirstTabGroup : WS_VISIBLE);
     HWND tab = CreateWindowExA(WS_EX_NOPARENTNOTIFY, VOMEX_CLASS_CHECK, caption, style, 0, 0, 10, 10,
                                GetParent(window), reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), module,
                                &params);
@@ -32,62 +60,62 @@ HWND CreatePageTab(HWND window, SwitchData& s, HINSTANCE module, LPCSTR name, co
     return tab;
 }
 
-void FreeTextBlock(HLOCAL record)
+// A record that never made it into the list, with its text block.
+void DiscardRecord(HLOCAL record)
 {
-    if (auto* r = static_cast<PageRecord*>(LocalLock(record))) {
-        if (r->textBlock)
-            LocalFree(r->textBlock);
-        r->textBlock = nullptr;
-        LocalUnlock(record);
+    {
+        RecordLock<PageRecord> r(record);
+        if (r)
+            ReleaseBlock(r->textBlock);
     }
+    ReleaseBlock(record);
 }
 
-void FreePageRecord(HLOCAL record)
+// False when the switcher is gone afterwards.
+bool AddPage(HWND window, SwitchLock& s, HINSTANCE module, LPCSTR name)
 {
-    if (!record)
-        return;
-    FreeTextBlock(record);
-    LocalFree(record);
-}
-
-void AddPage(HWND window, SwitchData& s, HINSTANCE module, LPCSTR name)
-{
-    const int i = s.pageCount;
+    const int i = s->pageCount;
     // The data holds ten pages: an eleventh is not loaded at all, so that
     // nothing of it is created that could not be kept.
     if (i >= kMaxPages)
-        return;
+        return true;
     char caption[kCaptionSize] = "";
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE));
-    HLOCAL record = LoadPageTemplate(module, name, window, instance, s.pageArea, caption, s.tabHeight);
-    s.pageRecords[i] = record;
+    HLOCAL record = LoadPageTemplate(module, name, window, instance, s->pageArea, caption, s->tabHeight);
     if (!record)
-        return;
-    if (!CreatePageTab(window, s, module, name, caption)) {
-        FreePageRecord(record);
-        s.pageRecords[i] = nullptr;
-        s.tabs[i] = nullptr;
-        return;
+        return s.Alive();
+    // The page's own controls may have done anything while they were made.
+    if (!s.Alive() || s->pageCount != i || !CreatePageTab(window, *s, module, name, caption)) {
+        DiscardRecord(record);
+        return s.Alive();
     }
-    s.pageCount = i + 1;
-    lstrcpynA(s.pageNames[i], name, kPageNameSize);
+    s->pageRecords[i] = record;
+    s->pageCount = i + 1;
+    lstrcpynA(s->pageNames[i], name, kPageNameSize);
     NotifyParent(window, GSN_PAGEADDED, i);
+    return s.Alive();
 }
 
-int DestroyPageWindows(HLOCAL record)
+int DestroyPageWindows(PageRecord* r)
 {
     int destroyed = 0;
-    if (auto* r = static_cast<PageRecord*>(LocalLock(record))) {
-        for (LONG k = 0; k < r->windowCount; ++k) {
-            if (HWND w = PageWindows(r)[k]) {
-                PageWindows(r)[k] = nullptr;
-                if (DestroyWindow(w))
-                    ++destroyed;
-            }
+    for (LONG k = 0; r && k < r->windowCount; ++k) {
+        if (HWND w = PageWindows(r)[k]) {
+            PageWindows(r)[k] = nullptr;
+            if (DestroyWindow(w))
+                ++destroyed;
         }
-        LocalUnlock(record);
     }
     return destroyed;
+}
+
+// Destroys the page's controls and tells the parent how many went. The
+// page's index afterwards, or -1 when the parent removed the page itself
+// or destroyed the switcher.
+int DropPageControls(HWND window, SwitchLock& s, const PageHold& page)
+{
+    NotifyParent(window, GSN_PAGEREMOVED, DestroyPageWindows(page.get()));
+    return s.Alive() ? page.Index() : -1;
 }
 
 // Every page after i moves down by one index with all its entries; the
@@ -110,6 +138,14 @@ void ClosePageGap(SwitchData& s, int i)
     s.pageCount -= 1;
 }
 
+// A new first tab starts the tabs' group, so that the arrow keys keep to
+// the tabs.
+void StartTabGroup(const SwitchData& s)
+{
+    if (s.pageCount > 0 && s.tabs[0])
+        SetWindowLongA(s.tabs[0], GWL_STYLE, GetWindowLongA(s.tabs[0], GWL_STYLE) | kFirstTabGroup);
+}
+
 // Removing the page shown shows page 0, also when that index is the one
 // shown now; otherwise the page at the former index comes up.
 void ShowAfterRemoval(HWND window, SwitchData& s, int removed)
@@ -126,7 +162,7 @@ void ShowAfterRemoval(HWND window, SwitchData& s, int removed)
 
 }  // namespace
 
-LRESULT AddPages(HWND window, SwitchData& s, HINSTANCE module, LPCSTR list)
+LRESULT AddPages(HWND window, SwitchLock& s, HINSTANCE module, LPCSTR list)
 {
     if (!list || IS_INTRESOURCE(list))
         return 0;
@@ -138,50 +174,61 @@ LRESULT AddPages(HWND window, SwitchData& s, HINSTANCE module, LPCSTR list)
         char* plus = std::strchr(piece, '+');
         if (plus)
             *plus = '\0';
-        AddPage(window, s, module, piece);
         ++count;
+        if (!AddPage(window, s, module, piece))
+            return count;
         if (!plus)
             break;
         piece = plus + 1;
     }
     SendMessageA(window, WM_SETFONT, 0, 0);
-    LayoutPages(window, s, 0);
+    if (s.Alive())
+        LayoutPages(window, *s, 0);
     return count;
 }
 
-void RemovePage(HWND window, SwitchData& s, LPARAM id)
+void RemovePage(HWND window, SwitchLock& s, LPARAM id)
 {
-    if (s.pageCount == 0)
+    const int found = PageIndex(*s, id);
+    if (found < 0)
         return;
-    const int i = PageIndex(s, id);
+    PageHold page(*s, found);
+    const int i = DropPageControls(window, s, page);
     if (i < 0)
         return;
+    ReleaseBlock(page.get()->textBlock);
     HWND parent = GetParent(window);
-    HLOCAL record = s.pageRecords[i];
-    NotifyParent(window, GSN_PAGEREMOVED, DestroyPageWindows(record));
-    FreeTextBlock(record);
     const bool toggle = TogglesRedraw(window);
     if (toggle)
         SendMessageA(parent, WM_SETREDRAW, FALSE, 0);
-    if (s.tabs[i])
-        DestroyWindow(s.tabs[i]);
-    ClosePageGap(s, i);
-    ShowAfterRemoval(window, s, i);
-    LayoutPages(window, s, 0);
+    if (s->tabs[i])
+        DestroyWindow(s->tabs[i]);
+    ClosePageGap(*s, i);
+    if (i == 0)
+        StartTabGroup(*s);
+    ShowAfterRemoval(window, *s, i);
+    const RECT area = s->pageArea;
+    if (s.Alive())
+        LayoutPages(window, *s, 0);
+    // Also when the switcher went inside GSN_PAGECHANGED: the parent's
+    // redrawing comes back on.
     if (toggle)
         SendMessageA(parent, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(parent, &s.pageArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    LocalFree(record);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void ReleasePages(HWND window, SwitchData& s)
+void ReleasePages(HWND window, SwitchLock& s)
 {
-    for (int i = 0; i < s.pageCount; ++i) {
-        if (s.destroyFlag)
-            NotifyParent(window, GSN_PAGEREMOVED, DestroyPageWindows(s.pageRecords[i]));
-        FreePageRecord(s.pageRecords[i]);
-        s.pageRecords[i] = nullptr;
+    // Page by page from the front, so that the list stays whole for what
+    // the parent does inside the notices.
+    while (s.Alive() && s->pageCount > 0) {
+        PageHold page(*s, 0);
+        const int i = s->destroyFlag ? DropPageControls(window, s, page) : 0;
+        if (i < 0)
+            continue;
+        ReleaseBlock(page.get()->textBlock);
+        ClosePageGap(*s, i);
     }
-    s.pageCount = 0;
-    s.currentPage = -1;
+    if (s.Alive())
+        s->currentPage = -1;
 }

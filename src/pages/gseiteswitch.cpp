@@ -29,6 +29,14 @@ void NotifyParent(HWND switcher, WORD code, LPARAM value)
     SendMessageA(GetParent(switcher), WM_COMMAND, MAKEWPARAM(id, code), value);
 }
 
+int PageOfRecord(const SwitchData& s, HLOCAL record)
+{
+    for (int i = 0; i < s.pageCount && i < kMaxPages; ++i)
+        if (record && s.pageRecords[i] == record)
+            return i;
+    return -1;
+}
+
 bool TogglesRedraw(HWND switcher)
 {
     // Switching the redrawing of a hidden parent on would mark it visible.
@@ -52,30 +60,30 @@ void SwitchPages(HWND window, SwitchData& s, int old, int next)
             SetWindowPos(w, nullptr, 0, 0, 0, 0, flags);
     };
     constexpr UINT kKeep = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+    auto deferPage = [&defer](HLOCAL& field, UINT flags) {
+        RecordLock<PageRecord> r(field);
+        for (LONG k = 0; r && k < r->windowCount; ++k)
+            defer(PageWindows(r.get())[k], flags | kKeep);
+    };
     if (old >= 0 && old < s.pageCount) {
-        if (auto* r = static_cast<PageRecord*>(LocalLock(s.pageRecords[old]))) {
-            for (LONG k = 0; k < r->windowCount; ++k)
-                defer(PageWindows(r)[k], SWP_HIDEWINDOW | kKeep);
-            LocalUnlock(s.pageRecords[old]);
-        }
+        deferPage(s.pageRecords[old], SWP_HIDEWINDOW);
         SendMessageA(s.tabs[old], BM_SETCHECK, 0, 0);
     }
     s.currentPage = next;
-    if (auto* r = static_cast<PageRecord*>(LocalLock(s.pageRecords[next]))) {
-        for (LONG k = 0; k < r->windowCount; ++k)
-            defer(PageWindows(r)[k], SWP_SHOWWINDOW | kKeep);
-        LocalUnlock(s.pageRecords[next]);
-    }
+    deferPage(s.pageRecords[next], SWP_SHOWWINDOW);
     SendMessageA(s.tabs[next], BM_SETCHECK, 1, 0);
     if (batch)
         EndDeferWindowPos(batch);
     if (old >= 0) {
         if (toggle)
             SendMessageA(parent, WM_SETREDRAW, TRUE, 0);
+        // The parent may destroy the switcher inside the notice: the area
+        // is taken before.
+        const RECT area = s.pageArea;
         NotifyParent(window, GSN_PAGECHANGED, next);
         // The children too: controls shown while redrawing was off have
         // not painted, and a parent that clips its children would skip them.
-        RedrawWindow(parent, &s.pageArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
