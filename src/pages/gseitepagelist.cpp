@@ -16,30 +16,11 @@ static_assert(kTabStyle == 0x40008149, "tab style");
 constexpr DWORD kFirstTabGroup = WS_GROUP | WS_TABSTOP;
 constexpr int kListBuffer = 400;
 
-// A page held by its handle while the parent is told something: removing
-// other pages moves it to another index of the list, so the list as a whole
-// is its owner, not one slot. When the hold ends and no slot has the page
-// any more, the page's record goes with the last lock.
-class PageHold {
-public:
-    PageHold(SwitchData& s, int i) : s_(s), handle_(s.pageRecords[i]), lock_(handle_) {}
-    ~PageHold()
-    {
-        if (PageOfRecord(s_, handle_) < 0)
-            lock_.Disown();
-    }
-    PageHold(const PageHold&) = delete;
-    PageHold& operator=(const PageHold&) = delete;
-
-    PageRecord* get() const { return lock_.get(); }
-    // The page's index now; -1 when it is no longer in the list.
-    int Index() const { return PageOfRecord(s_, handle_); }
-
-private:
-    SwitchData& s_;
-    HLOCAL handle_;
-    RecordLock<PageRecord> lock_;
-};
+// A page being removed is locked through its slot in the list while the
+// parent is told, and found again by its handle afterwards: removing other
+// pages inside the notice moves it to another slot. Every removal ends with
+// the page out of the list, so the record goes with the last of its locks.
+using PageLock = RecordLock<PageRecord>;
 
 HWND CreatePageTab(HWND window, SwitchData& s, HINSTANCE module, LPCSTR name, const char* caption)
 {
@@ -112,10 +93,10 @@ int DestroyPageWindows(PageRecord* r)
 // Destroys the page's controls and tells the parent how many went. The
 // page's index afterwards, or -1 when the parent removed the page itself
 // or destroyed the switcher.
-int DropPageControls(HWND window, SwitchLock& s, const PageHold& page)
+int DropPageControls(HWND window, SwitchLock& s, const PageLock& page)
 {
     NotifyParent(window, GSN_PAGEREMOVED, DestroyPageWindows(page.get()));
-    return s.Alive() ? page.Index() : -1;
+    return s.Alive() ? PageOfRecord(*s, page.Handle()) : -1;
 }
 
 // Every page after i moves down by one index with all its entries; the
@@ -192,11 +173,11 @@ void RemovePage(HWND window, SwitchLock& s, LPARAM id)
     const int found = PageIndex(*s, id);
     if (found < 0)
         return;
-    PageHold page(*s, found);
+    PageLock page(s->pageRecords[found]);
     const int i = DropPageControls(window, s, page);
     if (i < 0)
         return;
-    ReleaseBlock(page.get()->textBlock);
+    ReleaseBlock(page->textBlock);
     HWND parent = GetParent(window);
     const bool toggle = TogglesRedraw(window);
     if (toggle)
@@ -222,11 +203,11 @@ void ReleasePages(HWND window, SwitchLock& s)
     // Page by page from the front, so that the list stays whole for what
     // the parent does inside the notices.
     while (s.Alive() && s->pageCount > 0) {
-        PageHold page(*s, 0);
+        PageLock page(s->pageRecords[0]);
         const int i = s->destroyFlag ? DropPageControls(window, s, page) : 0;
         if (i < 0)
             continue;
-        ReleaseBlock(page.get()->textBlock);
+        ReleaseBlock(page->textBlock);
         ClosePageGap(*s, i);
     }
     if (s.Alive())

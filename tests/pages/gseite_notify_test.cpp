@@ -276,4 +276,142 @@ TEST_F(GseiteNotify, DestroyingTheSwitcherInsideANotification)
     }
 }
 
+// ------------------------------------------------ removing pages inside
+
+// The pages of SEITEA+SEITEB+SEITEC+SEITED: their names, tab captions and
+// control identifiers.
+struct PageInfo {
+    const char* name;
+    const char* caption;
+    std::vector<int> ids;
+};
+const PageInfo kPages[] = {
+    {"SEITEA", "A", {401}}, {"SEITEB", "B", {402}}, {"SEITEC", "C", {403, 413}}, {"SEITED", "D", {404}}};
+
+const PageInfo& InfoOf(const std::string& name)
+{
+    for (const PageInfo& p : kPages)
+        if (name == p.name)
+            return p;
+    return kPages[0];
+}
+
+struct InsideCase {
+    const char* what;
+    int shown;                 // selected before
+    bool remove;               // what starts it: GSM_REMOVEPAGE, else GSM_SELECTPAGE
+    int index;                 // of it
+    WORD code;                 // the first notice of this code: the application acts
+    std::vector<LPARAM> inner; // pages it removes there, one after the other
+    std::vector<const char*> left;
+    const char* showsNow;
+    Notes notes;
+};
+
+TEST_F(GseiteNotify, RemovingPagesInsideANotification)
+{
+    const InsideCase cases[] = {
+        {"remove B, inside A", 0, true, 1, kRemoved, {0}, {"SEITEC", "SEITED"}, "SEITEC",
+         {{kRemoved, 1}, {kRemoved, 1}}},
+        {"remove B, inside A and then B itself", 0, true, 1, kRemoved, {0, 0}, {"SEITEC", "SEITED"}, "SEITEC",
+         {{kRemoved, 1}, {kRemoved, 1}, {kRemoved, 0}}},
+        {"remove B, inside C behind it", 0, true, 1, kRemoved, {2}, {"SEITEA", "SEITED"}, "SEITEA",
+         {{kRemoved, 1}, {kRemoved, 2}}},
+        {"remove the current B, inside B itself", 1, true, 1, kRemoved, {1}, {"SEITEA", "SEITEC", "SEITED"},
+         "SEITEA", {{kRemoved, 1}, {kRemoved, 0}, {kChanged, 0}}},
+        {"remove A, inside D by name", 0, true, 0, kRemoved, {Name("SEITED")}, {"SEITEB", "SEITEC"}, "SEITEB",
+         {{kRemoved, 1}, {kRemoved, 1}}},
+        {"remove D, inside B and C", 0, true, 3, kRemoved, {1, 1}, {"SEITEA"}, "SEITEA",
+         {{kRemoved, 1}, {kRemoved, 1}, {kRemoved, 2}}},
+        {"remove B in front of C, inside the change A", 2, true, 1, kChanged, {0}, {"SEITEC", "SEITED"}, "SEITED",
+         {{kRemoved, 1}, {kChanged, 2}, {kRemoved, 1}}},
+        {"select B, inside the change A", 0, false, 1, kChanged, {0}, {"SEITEB", "SEITEC", "SEITED"}, "SEITEC",
+         {{kChanged, 1}, {kRemoved, 1}, {kChanged, 1}}},
+        {"select B, inside the change B itself", 0, false, 1, kChanged, {1}, {"SEITEA", "SEITEC", "SEITED"},
+         "SEITEA", {{kChanged, 1}, {kRemoved, 1}, {kChanged, 0}}},
+        {"select D, inside the change all others", 0, false, 3, kChanged, {0, 0, 0}, {"SEITED"}, "SEITED",
+         {{kChanged, 3}, {kRemoved, 1}, {kRemoved, 1}, {kRemoved, 2}}},
+    };
+    for (const InsideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageParent parent;
+        HWND sw = probe::CreateSwitcher(parent.hwnd(), "SEITEA+SEITEB+SEITEC+SEITED");
+        ASSERT_EQ(SendMessageA(sw, GSM_GETPAGECOUNT, 0, 0), 4);
+        SendMessageA(sw, GSM_SELECTPAGE, 0, c.shown);
+        std::vector<HLOCAL> records;
+        for (int i = 0; i < 4; ++i)
+            records.push_back(probe::Data(sw).pageRecords[i]);
+        parent.Clear();
+        bool acted = false;
+        parent.onCommand = [&](WPARAM wParam, LPARAM) {
+            if (acted || LOWORD(wParam) != kId || HIWORD(wParam) != c.code)
+                return;
+            acted = true;
+            for (LPARAM page : c.inner)
+                SendMessageA(sw, GSM_REMOVEPAGE, 0, page);
+        };
+        SendMessageA(sw, c.remove ? GSM_REMOVEPAGE : GSM_SELECTPAGE, 0, c.index);
+        parent.onCommand = nullptr;
+        ASSERT_TRUE(acted);
+        EXPECT_EQ(parent.Notes(), c.notes);
+        EXPECT_TRUE(HeapIsSound());
+
+        // Exactly the pages left, in order, each whole: its record, its
+        // controls, its tab; the pages gone have none of these any more.
+        const SwitchData s = probe::Data(sw);
+        ASSERT_EQ(s.pageCount, static_cast<LONG>(c.left.size()));
+        std::vector<int> kept;
+        for (size_t i = 0; i < c.left.size(); ++i) {
+            SCOPED_TRACE(c.left[i]);
+            const PageInfo& info = InfoOf(c.left[i]);
+            EXPECT_STREQ(s.pageNames[i], info.name);
+            const probe::Page page = probe::PageOf(sw, static_cast<int>(i));
+            ASSERT_TRUE(page.present);
+            ASSERT_EQ(page.windows.size(), info.ids.size());
+            const bool shown = std::string(c.showsNow) == info.name;
+            for (size_t k = 0; k < info.ids.size(); ++k) {
+                HWND w = GetDlgItem(parent.hwnd(), info.ids[k]);
+                EXPECT_EQ(page.windows[k], w);
+                EXPECT_EQ(Visible(w), shown) << info.ids[k];
+                kept.push_back(info.ids[k]);
+            }
+            ASSERT_TRUE(IsWindow(s.tabs[i]));
+            EXPECT_EQ(probe::TextOf(s.tabs[i]), info.caption);
+            EXPECT_EQ(SendMessageA(s.tabs[i], BM_GETCHECK, 0, 0), shown ? 1 : 0);
+            if (shown) {
+                EXPECT_EQ(s.currentPage, static_cast<LONG>(i));
+            }
+        }
+        for (size_t i = c.left.size(); i < kMaxPages; ++i) {
+            EXPECT_EQ(s.pageRecords[i], nullptr);
+            EXPECT_EQ(s.tabs[i], nullptr);
+        }
+        for (const PageInfo& p : kPages)
+            for (int id : p.ids)
+                if (std::find(kept.begin(), kept.end(), id) == kept.end()) {
+                    EXPECT_EQ(GetDlgItem(parent.hwnd(), id), nullptr) << id;
+                }
+        int tabs = 0;
+        for (HWND w : probe::Children(parent.hwnd()))
+            tabs += probe::ClassOf(w) == "VOCHECK";
+        EXPECT_EQ(tabs, static_cast<int>(c.left.size()));
+        // The records of the pages gone are freed, the others kept.
+        for (HLOCAL r : records) {
+            const bool listed = std::find(s.pageRecords, s.pageRecords + kMaxPages, r) != s.pageRecords + kMaxPages;
+            EXPECT_EQ(LocalFlags(r) != LMEM_INVALID_HANDLE, listed);
+        }
+        // The parent's redrawing is on again.
+        const auto redraws = parent.Redraws();
+        ASSERT_FALSE(redraws.empty());
+        EXPECT_EQ(redraws.back(), static_cast<WPARAM>(TRUE));
+        // The switcher goes on working with what is left.
+        if (s.pageCount > 1) {
+            SendMessageA(sw, GSM_SELECTPAGE, 0, s.currentPage == 0 ? 1 : 0);
+            EXPECT_NE(SendMessageA(sw, GSM_GETCURPAGE, 0, 0), s.currentPage);
+        }
+        DestroyWindow(sw);
+        EXPECT_TRUE(HeapIsSound());
+    }
+}
+
 }  // namespace
