@@ -17,16 +17,9 @@
 namespace {
 
 using probe::PageParent;
+using namespace probe::common;
 
-constexpr WORD kId = 50;
-constexpr WORD kAdded = GSN_PAGEADDED;
-constexpr WORD kChanged = GSN_PAGECHANGED;
-constexpr WORD kRemoved = GSN_PAGEREMOVED;
-using Notes = std::vector<std::pair<WORD, LPARAM>>;
-
-LPARAM Name(const char* n) { return reinterpret_cast<LPARAM>(n); }
 WPARAM Module() { return reinterpret_cast<WPARAM>(GetModuleHandleA(nullptr)); }
-bool Visible(HWND w) { return (probe::StyleOf(w) & WS_VISIBLE) != 0; }
 bool HeapIsSound() { return HeapValidate(GetProcessHeap(), 0, nullptr) != FALSE; }
 
 // The local blocks a switcher holds: its data block, the page records and

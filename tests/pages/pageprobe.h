@@ -15,6 +15,18 @@
 
 namespace probe {
 
+// The switcher's identifier in these tests, its notifications, a page
+// name as a page identifier, the visible style bit.
+namespace common {
+constexpr WORD kId = 50;
+constexpr WORD kAdded = GSN_PAGEADDED;
+constexpr WORD kChanged = GSN_PAGECHANGED;
+constexpr WORD kRemoved = GSN_PAGEREMOVED;
+using Notes = std::vector<std::pair<WORD, LPARAM>>;
+inline LPARAM Name(const char* n) { return reinterpret_cast<LPARAM>(n); }
+inline bool Visible(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+}  // namespace common
+
 struct Sent {
     UINT message;
     WPARAM wParam;
