@@ -3,6 +3,8 @@
 // text, coloured by a leading "!" or "?".
 #include "status/vostsb.h"
 
+#include <cstring>
+
 #include "core/draw3d.h"
 #include "core/library.h"
 #include "status/vostsblayout.h"
@@ -65,16 +67,34 @@ LRESULT OnPaint(HWND window, Paint paint)
     return 0;
 }
 
+// The text as a field paints it: its first kFieldTextLimit characters.
+struct FieldText {
+    char bytes[kFieldTextLimit + 1];
+    int length;
+};
+
+FieldText ReadFieldText(HWND field)
+{
+    FieldText t{};
+    t.length = static_cast<int>(
+        DefWindowProcA(field, WM_GETTEXT, sizeof t.bytes, reinterpret_cast<LPARAM>(t.bytes)));
+    if (t.length < 0 || t.length > kFieldTextLimit)
+        t.length = 0;
+    return t;
+}
+
 // Only a change of text repaints: the clock sets the same text again and
-// again.
+// again. The platform stores the text first (it survives a bad pointer), and
+// the stored copy is compared byte for byte: a comparison by language rules
+// takes "Masse" and "Maﬂe" for the same text.
 LRESULT OnSetFieldText(HWND field, LPARAM lParam)
 {
-    char current[kFieldTextLimit + 1] = {};
-    DefWindowProcA(field, WM_GETTEXT, sizeof current, reinterpret_cast<LPARAM>(current));
-    const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-    if (lstrcmpA(current, text) != 0)
+    const FieldText before = ReadFieldText(field);
+    const LRESULT result = DefWindowProcA(field, WM_SETTEXT, 0, lParam);
+    const FieldText after = ReadFieldText(field);
+    if (before.length != after.length || std::memcmp(before.bytes, after.bytes, before.length) != 0)
         InvalidateRect(field, nullptr, TRUE);
-    return DefWindowProcA(field, WM_SETTEXT, 0, lParam);
+    return result;
 }
 
 }  // namespace
@@ -93,10 +113,9 @@ void PaintStatusField(HWND field, HDC dc)
     GetClientRect(field, &r);
     FillSunkenEdges(dc, r, BorderWidth, BorderHeight);
 
-    char text[kFieldTextLimit + 1] = {};
-    const int length = static_cast<int>(
-        DefWindowProcA(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)));
-    if (length <= 0 || text[0] == 0)
+    const FieldText stored = ReadFieldText(field);
+    const char* text = stored.bytes;
+    if (stored.length <= 0 || text[0] == 0)
         return;
     const char* shown = text;
     COLORREF colour = GetSysColor(COLOR_BTNTEXT);
