@@ -298,6 +298,16 @@ void OnBoxChoice(HWND window, GshedData& g)
     Invalidate(window, false);
 }
 
+// The date that the last first click of a pair selected when it turned the
+// page. The second click finds another day under the mouse on the new page;
+// it chooses this one. Only a first click sets it, and every first click
+// does, so a second click always sees the one of its own pair.
+struct PageTurningClick {
+    HWND window;
+    DATEREC date;
+};
+thread_local PageTurningClick LastPageTurn{};
+
 // The first click of a pair selects the cell (turning the page for a day of
 // another month); the second chooses a day of the page it was shown on.
 void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
@@ -309,7 +319,16 @@ void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
     const int y = static_cast<short>(HIWORD(lParam));
     DATEREC cell{};
     bool otherPage = false;
-    if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+    bool hit = false;
+    if (second && LastPageTurn.window == window) {
+        cell = LastPageTurn.date;
+        otherPage = cell.month != g.date.month || cell.year != g.date.year;
+        hit = true;
+    } else {
+        hit = dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage);
+    }
+    LastPageTurn = PageTurningClick{!second && hit && otherPage ? window : nullptr, cell};
+    if (hit) {
         const int dayBefore = g.date.day;
         g.date = cell;
         if (otherPage)
