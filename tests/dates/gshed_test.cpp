@@ -771,8 +771,8 @@ TEST_P(GshedRepaint, ValueRepaintsEqualAFullRepaint)
     InvalidateRect(c, nullptr, TRUE);
     UpdateWindow(c);
     // Dates whose header and marks differ: weekday names of other widths,
-    // another page.
-    const DATEREC dates[] = {D(24, 6, 2020), D(1, 7, 2020), D(31, 5, 2020), D(7, 6, 2020)};
+    // other pages, another year.
+    const DATEREC dates[] = {D(24, 6, 2020), D(1, 7, 2020), D(31, 5, 2020), D(29, 12, 2019), D(7, 6, 2020)};
     for (int round = 0; round < 20; ++round)
         for (const DATEREC& d : dates) {
             ASSERT_EQ(SetDate(c, d), 1);
