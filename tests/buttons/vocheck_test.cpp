@@ -755,6 +755,51 @@ TEST(Vocheck, RadioClickWalksTheGroupBackwardsThenNotifies)
                              {parent.hwnd(), WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), reinterpret_cast<LPARAM>(b)}}));
 }
 
+// A group that mixes radio buttons and check boxes of both classes (no
+// WS_GROUP between them): a radio click unchecks the radio buttons only, by
+// their dialog code, each once, in the dialog manager's previous-item order;
+// the platform's radio button leaves the check boxes alone as well.
+TEST(Vocheck, RadioClickUnchecksOnlyTheRadioButtonsOfItsGroup)
+{
+    testbed::Parent parent(400, 400);
+    const auto platform = [&](const char* text, DWORD style, int id, int y) {
+        return CreateWindowA("BUTTON", text, WS_CHILD | WS_VISIBLE | style, 10, y, 120, 24, parent.hwnd(),
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    };
+    HWND a = Check(parent.hwnd(), "A", BS_AUTORADIOBUTTON | WS_GROUP | VCS_CHECKED, 1, 10, 10);
+    HWND box = Check(parent.hwnd(), "Box", BS_AUTOCHECKBOX | VCS_CHECKED, 2, 10, 40);
+    HWND p = platform("P", BS_AUTORADIOBUTTON, 3, 70);
+    HWND pbox = platform("PBox", BS_AUTOCHECKBOX, 4, 100);
+    HWND b = Check(parent.hwnd(), "B", BS_RADIOBUTTON, 5, 10, 130);
+    HWND c = Check(parent.hwnd(), "C", BS_AUTORADIOBUTTON, 6, 10, 160);
+    HWND d = Check(parent.hwnd(), "D", BS_AUTORADIOBUTTON | WS_GROUP | VCS_CHECKED, 7, 10, 190);
+    ASSERT_NE(pbox, nullptr);
+    SendMessageA(p, BM_SETCHECK, 1, 0);
+    SendMessageA(pbox, BM_SETCHECK, 1, 0);
+    const auto checked = [](HWND w) { return SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+
+    testbed::MessageLog log;
+    for (HWND w : {a, box, p, pbox, b, c, d})
+        log.Watch(w, "member");
+    log.Only({BM_SETCHECK});
+    Click(b);
+    EXPECT_TRUE(log.Matches({{p, BM_SETCHECK, 0, 0}, {a, BM_SETCHECK, 0, 0}, {c, BM_SETCHECK, 0, 0},
+                             {b, BM_SETCHECK, 1, 0}}));
+    EXPECT_TRUE(checked(b));
+    EXPECT_FALSE(checked(a));
+    EXPECT_FALSE(checked(p));
+    EXPECT_TRUE(checked(box));
+    EXPECT_TRUE(checked(pbox));
+    EXPECT_TRUE(checked(d));  // the next group
+
+    // The platform's radio button in the same group: the check boxes stay.
+    Click(p);
+    EXPECT_TRUE(checked(p));
+    EXPECT_TRUE(checked(box));
+    EXPECT_TRUE(checked(pbox));
+    EXPECT_TRUE(checked(d));
+}
+
 TEST(Vocheck, NoGdiObjectLeaksOverManyCycles)
 {
     testbed::Parent parent;
