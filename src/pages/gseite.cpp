@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "buttons/vocheck.h"
+#include "core/accessible.h"
 #include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
@@ -602,6 +603,15 @@ LRESULT OnEraseBackground(HWND window, HDC dc)
 
 }  // namespace
 
+namespace {
+
+// What an accessibility client reads: the list of the page tabs, named by
+// its label. The tabs are its siblings and speak for themselves.
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PAGETABLIST, nullptr, kLabelled | kNeverFocused, nullptr,
+                                     nullptr, nullptr, nullptr};
+
+}  // namespace
+
 LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -616,6 +626,10 @@ LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return DLGC_STATIC;
     case WM_ERASEBKGND:
         return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         break;
     }
