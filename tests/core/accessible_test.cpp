@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/accclient.h"
 #include "support/dialog.h"
@@ -221,6 +222,218 @@ TEST_F(Accessibility, HiddenControlsAndLineBreaks)
 
     SetWindowTextA(Ours(IDC_OFF), "Zwei~Zeilen && mehr,FELD");
     EXPECT_EQ(Read(Ours(IDC_OFF)).name, "Zwei Zeilen & mehr");
+}
+
+// The events, in order. The system itself raises EVENT_OBJECT_FOCUS for
+// every window that takes the focus, before the window hears of it; the
+// control raises its own once it has taken it.
+class AccessibilityEvents : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        Accessibility::SetUp();
+        const struct {
+            int id;
+            const char* name;
+        } watched[] = {{IDC_DATE, "date"},   {IDC_SAVE, "save"}, {IDCANCEL, "cancel"},
+                       {IDC_ACTIVE, "active"}, {IDC_ON, "on"},     {IDC_OFF, "off"},
+                       {IDC_COPY, "gauge"},  {IDC_FIELD, "field"}};
+        for (const auto& w : watched)
+            log.Watch(Ours(w.id), w.name);
+        log.Watch(GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO), "info");
+    }
+    // Pumps, then the events since the last call.
+    std::string Events()
+    {
+        ours->Pump();
+        const std::string text = log.Text();
+        log.Clear();
+        return text;
+    }
+    static POINT Middle(HWND w)
+    {
+        RECT r;
+        GetClientRect(w, &r);
+        return POINT{r.right / 2, r.bottom / 2};
+    }
+    accclient::EventLog log;
+};
+
+TEST_F(AccessibilityEvents, FocusMovesByTab)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    // Between push buttons the dialog manager moves the default frame too.
+    ASSERT_TRUE(ours->SendKey(VK_TAB));
+    EXPECT_EQ(Events(), "FOCUS cancel, FOCUS cancel, STATE save, STATE cancel");
+    // Away from the push buttons the default frame goes back to the default button.
+    ASSERT_TRUE(ours->SendKey(VK_TAB));
+    EXPECT_EQ(Events(), "FOCUS active, FOCUS active, STATE cancel, STATE save");
+    // Into the radio group: the checked one takes the focus.
+    ASSERT_TRUE(ours->SendKey(VK_TAB));
+    EXPECT_EQ(Events(), "FOCUS on, FOCUS on");
+    // The arrow checks the next one as it takes the focus.
+    ASSERT_TRUE(ours->SendKey(VK_DOWN));
+    EXPECT_EQ(Events(), "FOCUS off, FOCUS off, STATE on, STATE off");
+    EXPECT_EQ(Read(Ours(IDC_OFF)).state, kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
+}
+
+TEST_F(AccessibilityEvents, ClicksAndChecks)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    const POINT p = Middle(Ours(IDC_ACTIVE));
+    ASSERT_TRUE(ours->SendClick(Ours(IDC_ACTIVE), p.x, p.y));
+    // Pressed, released, unchecked.
+    EXPECT_EQ(Events(), "FOCUS active, FOCUS active, STATE active, STATE active, STATE active");
+    EXPECT_EQ(Read(Ours(IDC_ACTIVE)).state, kFocusable | STATE_SYSTEM_FOCUSED);
+
+    SendMessageA(Ours(IDC_ACTIVE), BM_SETCHECK, 1, 0);
+    EXPECT_EQ(Events(), "STATE active");
+    SendMessageA(Ours(IDC_ACTIVE), BM_SETCHECK, 1, 0);
+    EXPECT_EQ(Events(), "");
+    SendMessageA(Ours(IDC_OFF), BM_SETCHECK, 1, 0);
+    EXPECT_EQ(Events(), "STATE off");
+
+    // The space bar pushes and the release clicks.
+    ours->Focus(Ours(IDCANCEL));
+    Events();
+    ours->KeyMessage(WM_KEYDOWN, VK_SPACE);
+    EXPECT_EQ(Events(), "STATE cancel");
+    EXPECT_EQ(Read(Ours(IDCANCEL)).state & STATE_SYSTEM_PRESSED, STATE_SYSTEM_PRESSED);
+}
+
+TEST_F(AccessibilityEvents, GaugeValue)
+{
+    SendMessageA(Ours(IDC_COPY), GGM_SETPOS, 55, 0);
+    EXPECT_EQ(Events(), "VALUE gauge");
+    EXPECT_EQ(Read(Ours(IDC_COPY)).value, "55 %");
+    SendMessageA(Ours(IDC_COPY), GGM_SETPOS, 55, 0);
+    SendMessageA(Ours(IDC_COPY), GGM_ADDPOS, 0, 0);
+    EXPECT_EQ(Events(), "");
+    SendMessageA(Ours(IDC_COPY), GGM_ADDPOS, static_cast<WPARAM>(-5), 0);
+    EXPECT_EQ(Events(), "VALUE gauge");
+    SendMessageA(Ours(IDC_COPY), GGM_SETRANGE, 200, 0);
+    EXPECT_EQ(Events(), "VALUE gauge");
+    EXPECT_EQ(Read(Ours(IDC_COPY)).value, "25 %");
+}
+
+TEST_F(AccessibilityEvents, DateKeys)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Focus(Ours(IDC_DATE));
+    EXPECT_EQ(Events(), "FOCUS date, FOCUS date");
+    ASSERT_TRUE(ours->SendKey(VK_RIGHT));
+    EXPECT_EQ(Events(), "VALUE date");
+    EXPECT_EQ(Read(Ours(IDC_DATE)).value, "31.12.2026");
+    ASSERT_TRUE(ours->SendKey(VK_DOWN));
+    EXPECT_EQ(Events(), "VALUE date");
+    EXPECT_EQ(Read(Ours(IDC_DATE)).value, "7.1.2027");
+    // Choosing the day changes nothing.
+    ASSERT_TRUE(ours->SendKey(VK_SPACE));
+    EXPECT_EQ(Events(), "");
+    SetWindowTextA(Ours(IDC_DATE), " 5. 3.2020");
+    EXPECT_EQ(Events(), "VALUE date");
+    EXPECT_EQ(Read(Ours(IDC_DATE)).value, "5.3.2020");
+}
+
+TEST_F(AccessibilityEvents, NameChanges)
+{
+    SetWindowTextA(Ours(IDC_SAVE), "&Sichern,NEU");
+    EXPECT_EQ(Events(), "NAME save");
+    EXPECT_EQ(Read(Ours(IDC_SAVE)).name, "Sichern");
+    SetWindowTextA(Ours(IDC_ON), "An");
+    SetWindowTextA(Ours(IDC_COPY), "Sichern");
+    SetWindowTextA(Ours(IDC_FIELD), "Meier");
+    EXPECT_EQ(Events(), "NAME on, NAME gauge, NAME field");
+    EXPECT_EQ(Read(Ours(IDC_FIELD)).name, "Meier");
+    // A status field tells only a new text.
+    HWND info = GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO);
+    SetWindowTextA(info, "Bereit");
+    SetWindowTextA(info, "Bereit");
+    EXPECT_EQ(Events(), "NAME info, VALUE info");
+}
+
+// The default action clicks as a real click does, with the notification,
+// once the client's call has returned.
+TEST_F(AccessibilityEvents, DefaultActionClicks)
+{
+    ours->Clear();
+    EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_SAVE)), S_OK);
+    EXPECT_TRUE(ours->Commands().empty());
+    EXPECT_EQ(Events(), "STATE save, STATE save");
+    const auto commands = ours->Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, MAKEWPARAM(IDC_SAVE, BN_CLICKED));
+
+    ours->Clear();
+    EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_ACTIVE)), S_OK);
+    EXPECT_EQ(Events(), "STATE active, STATE active, STATE active");
+    EXPECT_EQ(SendMessageA(Ours(IDC_ACTIVE), BM_GETCHECK, 0, 0), 0);
+    EXPECT_EQ(Read(Ours(IDC_ACTIVE)).action, "Aktivieren");
+    ASSERT_EQ(ours->Commands().size(), 1u);
+
+    // Nothing to do for a gauge, nor for a disabled button.
+    ours->Clear();
+    EXPECT_NE(accclient::DoDefaultAction(Ours(IDC_COPY)), S_OK);
+    accclient::DoDefaultAction(Ours(IDC_LOCKED));
+    ours->Pump();
+    EXPECT_TRUE(ours->Commands().empty());
+}
+
+// Busy blocks of the process heap, where the system's objects live.
+size_t HeapBlocks()
+{
+    HANDLE heap = GetProcessHeap();
+    size_t n = 0;
+    HeapLock(heap);
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+            ++n;
+    HeapUnlock(heap);
+    return n;
+}
+
+// Two thousand requests: every object handed out goes with the client's
+// release, and neither GDI objects nor heap blocks stay behind.
+TEST_F(Accessibility, NothingLeaksOverTwoThousandRequests)
+{
+    std::vector<HWND> windows{ours->hwnd(), Ours(IDC_STSB), GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO)};
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        windows.push_back(w);
+    for (HWND w : windows)
+        Read(w);
+    const int objects = testbed::LiveGdiObjects();
+    const size_t blocks = HeapBlocks();
+    for (int i = 0; i < 2000; ++i) {
+        const Answers a = Read(windows[static_cast<size_t>(i) % windows.size()]);
+        ASSERT_EQ(a.left, 0u) << i;
+    }
+    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
+    const size_t now = HeapBlocks();
+    EXPECT_LT(now, blocks + 100) << "heap blocks " << blocks << " -> " << now;
+}
+
+// A client may keep an object longer than its window lives: it then fails
+// its own answers and still goes with the release.
+TEST_F(Accessibility, ObjectOutlivesItsWindow)
+{
+    IAccessible* object = accclient::Take(Ours(IDC_LOCKED));
+    ASSERT_NE(object, nullptr);
+    DestroyWindow(Ours(IDC_LOCKED));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    role.vt = VT_EMPTY;
+    EXPECT_EQ(object->get_accRole(self, &role), E_FAIL);
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), E_FAIL);
+    EXPECT_EQ(name, nullptr);
+    EXPECT_EQ(object->accDoDefaultAction(self), E_FAIL);
+    EXPECT_EQ(object->Release(), 0u);
 }
 
 }  // namespace
