@@ -30,3 +30,19 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/vomex32ConfigVers
 install(FILES ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
               ${PROJECT_BINARY_DIR}/package/vomex32ConfigVersion.cmake
         DESTINATION ${VOMEX_INSTALL_CMAKEDIR})
+
+# The release archive, vomex32-<version>-<arch>.zip (cmake/release.py), holds
+# the installed tree and the component "release": the licence, the README,
+# the change log, the reference, the quick-start program and the toolchain
+# file that the README's recipes name. The architecture is the one parameter
+# of the archive's name; nothing of it goes into a plain install.
+set(VOMEX_ARCH win32)
+set(VOMEX_ARCHIVE_NAME vomex32-${PROJECT_VERSION}-${VOMEX_ARCH} CACHE INTERNAL
+    "folder and file name of the release archive")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs COMPONENT release EXCLUDE_FROM_ALL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/quickstart/ DESTINATION examples/quickstart
+        COMPONENT release EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_TOOLCHAIN_FILE} DESTINATION cmake COMPONENT release EXCLUDE_FROM_ALL)
