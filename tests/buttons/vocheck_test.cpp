@@ -11,6 +11,8 @@
 #include "buttons/vocheckprobe.h"
 #include "support/dcstate.h"
 #include "support/memorydc.h"
+#include "support/childwindow.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -798,6 +800,36 @@ TEST(Vocheck, RadioClickUnchecksOnlyTheRadioButtonsOfItsGroup)
     EXPECT_TRUE(checked(box));
     EXPECT_TRUE(checked(pbox));
     EXPECT_TRUE(checked(d));
+}
+
+// A text pointer the system cannot read: the platform's Button keeps its
+// text, and so do both button classes of the library, which let the system
+// read the text once and cut the caption from the stored copy.
+TEST(Vocheck, BadTextPointersKeepTheCaptionInBothButtonClasses)
+{
+    testbed::Parent parent;
+    testbed::GuardedBuffer unterminated(std::vector<unsigned char>{'N', 'e', 'u'});
+    ASSERT_TRUE(unterminated);
+    const LPARAM bad[] = {1, 0x10, reinterpret_cast<LPARAM>(unterminated.data() + unterminated.size()),
+                          reinterpret_cast<LPARAM>(unterminated.data())};
+    HWND platform = CreateWindowA("BUTTON", "Alt", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 100, 24,
+                                  parent.hwnd(), reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    HWND button = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_BUTTON, "Alt,FELD", 0, 10, 40, 100, 24, 2);
+    HWND check = Check(parent.hwnd(), "Alt,FELD", BS_AUTOCHECKBOX, 3, 10, 70);
+    for (HWND w : {platform, button, check})
+        for (LPARAM p : bad) {
+            SCOPED_TRACE(testbed::Hex(static_cast<COLORREF>(p)));
+            SendMessageA(w, WM_SETTEXT, 0, p);
+            EXPECT_EQ(testbed::TextOf(w), "Alt");
+        }
+    // A good text is cut at the comma as always, with its line breaks.
+    for (HWND w : {button, check}) {
+        EXPECT_EQ(SendMessageA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Neu~Zeile,ANDERS")), TRUE);
+        EXPECT_EQ(testbed::TextOf(w), "Neu\nZeile");
+        char name[16] = {};
+        SendMessageA(w, RegisterWindowMessageA(BWMSTR_GETFIELDNAME), sizeof name, reinterpret_cast<LPARAM>(name));
+        EXPECT_STREQ(name, "FELD");
+    }
 }
 
 TEST(Vocheck, NoGdiObjectLeaksOverManyCycles)
