@@ -15,6 +15,7 @@ import zipfile
 FROM_BUILD = {
     "bin/vomex32.dll": "bin/vomex32.dll",
     "lib/libvomex32.dll.a": "lib/libvomex32.dll.a",
+    "lib/vomex32.lib": "lib/vomex32.lib",
     "lib/cmake/vomex32/vomex32Config.cmake": "package/vomex32Config.cmake",
     "lib/cmake/vomex32/vomex32ConfigVersion.cmake": "package/vomex32ConfigVersion.cmake",
     "lib/cmake/vomex32/vomex32Targets.cmake": None,

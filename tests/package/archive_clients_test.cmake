@@ -1,0 +1,50 @@
+# Writes the release archive, unpacks it into an empty folder and builds
+# clients of the library from what the archive holds alone:
+#   - an object compiled by mingw-w64 (plain COFF, as cl.exe writes it),
+#     linked by lld-link with /nodefaultlib against lib/vomex32.lib and the
+#     system's import libraries, and run under Wine.
+# Variables: BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN CC LLD_LINK DLLTOOL MACHINE
+foreach(v BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN CC LLD_LINK DLLTOOL MACHINE)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "${v} not set")
+  endif()
+endforeach()
+
+function(run)
+  cmake_parse_arguments(R "" "DIR" "" ${ARGN})
+  if(NOT R_DIR)
+    set(R_DIR ${WORK_DIR})
+  endif()
+  execute_process(COMMAND ${R_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${R_DIR}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " cmd "${R_UNPARSED_ARGUMENTS}")
+    message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
+  endif()
+  message("${out}")
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/dist ${WORK_DIR}/app)
+run(python3 ${SOURCE_DIR}/cmake/release.py ${BUILD_DIR} ${WORK_DIR}/dist)
+run(${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/dist/${ARCHIVE_NAME}.zip DIR ${WORK_DIR}/app)
+set(unpacked ${WORK_DIR}/app/${ARCHIVE_NAME})
+
+# lld-link with no default libraries: the system's import libraries are made
+# here from the few functions the client calls, as an SDK would ship them.
+set(lld ${WORK_DIR}/lld)
+file(MAKE_DIRECTORY ${lld})
+file(WRITE ${lld}/kernel32.def "LIBRARY kernel32.dll\nEXPORTS\nExitProcess@4\n")
+file(WRITE ${lld}/user32.def
+     "LIBRARY user32.dll\nEXPORTS\nCreateWindowExA@48\nDestroyWindow@4\nGetWindowLongA@8\nSendMessageA@16\n")
+foreach(system kernel32 user32)
+  run(${DLLTOOL} -m ${MACHINE} -k -d ${system}.def -l ${system}.lib DIR ${lld})
+endforeach()
+run(${CC} -c -O2 -ffreestanding -fno-asynchronous-unwind-tables -fno-stack-protector
+    -I${unpacked}/include ${SOURCE_DIR}/tests/package/lld_client.c -o ${lld}/lld_client.obj)
+run(${LLD_LINK} /nologo /subsystem:windows /entry:ClientStart /nodefaultlib
+    lld_client.obj ${unpacked}/lib/vomex32.lib kernel32.lib user32.lib /out:lld_client.exe
+    DIR ${lld})
+file(COPY ${unpacked}/bin/vomex32.dll DESTINATION ${lld})
+string(REPLACE "/" "\\" exe "Z:${lld}/lld_client.exe")
+run(${RUN} ${exe})
