@@ -15,6 +15,7 @@ EXPECTED = {
     7: ("StsbCreate", 12), 8: ("StsbAdjust", 8), 9: ("StsbAddField", 24),
     10: ("StsbGetHeight", 4), 11: ("StsbAutoInfo", 16), 12: ("LoadBitmapPalette", 16),
     13: ("StringToDate", 8), 14: ("DayOfDate", 4), 15: ("AddNDays", 8),
+    16: ("DrawGText", 16),
 }
 SYSTEM = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "MSVCRT.DLL"}
 

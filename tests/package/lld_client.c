@@ -24,6 +24,20 @@ void __cdecl ClientStart(void)
     if (GetWindowLongA(gauge, GGWL_POSITION) != 42)
         failed |= 4;
     DestroyWindow(gauge);
+    {
+        /* DrawGText draws its frame into a memory DC: the black bitmap's
+           corner turns gray. */
+        HDC dc = CreateCompatibleDC(NULL);
+        HBITMAP bitmap = CreateBitmap(40, 20, 1, 32, NULL);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        RECT box = {0, 0, 40, 20};
+        DrawGText(dc, GTS_FRAME, "", &box);
+        if (GetPixel(dc, 0, 0) != RGB(128, 128, 128))
+            failed |= 8;
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
     ExitVomex();
     ExitProcess(failed);
 }
