@@ -15,20 +15,13 @@
 namespace {
 
 using probe::PageParent;
-
-constexpr WORD kId = 50;
-constexpr WORD kAdded = GSN_PAGEADDED;
-constexpr WORD kChanged = GSN_PAGECHANGED;
-constexpr WORD kRemoved = GSN_PAGEREMOVED;
-using Notes = std::vector<std::pair<WORD, LPARAM>>;
+using namespace probe::common;
 
 const char kMissingText[] = "GSeite : Ressource nicht gefunden";
 
-LPARAM Name(const char* n) { return reinterpret_cast<LPARAM>(n); }
 
 HWND Item(const PageParent& p, int id) { return GetDlgItem(p.hwnd(), id); }
 
-bool Visible(HWND w) { return (probe::StyleOf(w) & WS_VISIBLE) != 0; }
 
 // The static error windows inside a switcher.
 std::vector<HWND> ErrorWindows(HWND switcher)
