@@ -67,6 +67,13 @@ static_assert(sizeof(PageRecord) == 28, "PageRecord layout");
 inline HWND* PageWindows(PageRecord* r) { return reinterpret_cast<HWND*>(r + 1); }
 inline const HWND* PageWindows(const PageRecord* r) { return reinterpret_cast<const HWND*>(r + 1); }
 
+// Behind the window list, one byte per window: not 0 when the application
+// had hidden that control as its page was left, so that the page's next
+// selection leaves it hidden. All 0 from the loader: the first selection
+// shows every control.
+constexpr size_t kPageWindowBytes = sizeof(HWND) + 1;
+inline BYTE* LeftHidden(PageRecord* r) { return reinterpret_cast<BYTE*>(PageWindows(r) + r->windowCount); }
+
 // Builds one page from the dialog template name in module: hidden controls
 // as siblings of the switcher at their place in pageArea, page texts in the
 // text block, the caption in caption (kCaptionSize bytes). Null when the
@@ -97,8 +104,9 @@ bool TogglesRedraw(HWND switcher);
 // Both end with the notice to the parent and touch nothing after it.
 void SelectPage(HWND switcher, SwitchData& s, LPARAM id);
 // Hides page old (when it is one), shows page next, and tells the parent
-// when a page was shown before.
-void SwitchPages(HWND switcher, SwitchData& s, int old, int next);
+// when a page was shown before. oldOnScreen: page old is the page being
+// left, whose controls' visibility is noted for its return.
+void SwitchPages(HWND switcher, SwitchData& s, int old, int next, bool oldOnScreen = true);
 
 // Adding and removing pages (gseitepagelist.cpp).
 LRESULT AddPages(HWND switcher, SwitchLock& s, HINSTANCE module, LPCSTR list);

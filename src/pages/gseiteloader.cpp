@@ -146,7 +146,7 @@ HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE 
     TemplateHeader header;
     ReadTemplateHeader(reader, bytes, size, header);
     HLOCAL block = nullptr;
-    NewBlock(block, sizeof(PageRecord) + header.itemCount * sizeof(HWND));
+    NewBlock(block, sizeof(PageRecord) + header.itemCount * kPageWindowBytes);
     RecordLock<PageRecord> record(block);
     if (!record) {
         ReleaseBlock(block);

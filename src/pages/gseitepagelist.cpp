@@ -138,7 +138,7 @@ void ShowAfterRemoval(HWND window, SwitchData& s, int removed)
     if (!removedCurrent)
         SelectPage(window, s, next);
     else if (next < s.pageCount)
-        SwitchPages(window, s, s.currentPage, next);
+        SwitchPages(window, s, s.currentPage, next, false);
 }
 
 }  // namespace

@@ -7,6 +7,59 @@
 namespace {
 
 constexpr int kDeferRoom = 200;
+constexpr UINT kKeep = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+
+// The page change's window positions, deferred into one batch; one by one
+// when the batch could not be had.
+class Batch {
+public:
+    Batch() : batch_(BeginDeferWindowPos(kDeferRoom)) {}
+    ~Batch()
+    {
+        if (batch_)
+            EndDeferWindowPos(batch_);
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    void Add(HWND w, UINT flags)
+    {
+        // A control the application destroyed would make the whole batch fail.
+        if (!w || !IsWindow(w))
+            return;
+        if (batch_)
+            batch_ = DeferWindowPos(batch_, w, nullptr, 0, 0, 0, 0, flags | kKeep);
+        else
+            SetWindowPos(w, nullptr, 0, 0, 0, 0, flags | kKeep);
+    }
+
+private:
+    HDWP batch_;
+};
+
+// Hides the controls of the page being left. onScreen: it is the page
+// shown, and which of its controls the application had hidden is noted.
+void HidePage(Batch& batch, HLOCAL& record, bool onScreen)
+{
+    RecordLock<PageRecord> r(record);
+    for (LONG k = 0; r && k < r->windowCount; ++k) {
+        HWND w = PageWindows(r.get())[k];
+        const bool visible = w && (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE);
+        if (onScreen)
+            LeftHidden(r.get())[k] = !visible;
+        if (visible)
+            batch.Add(w, SWP_HIDEWINDOW);
+    }
+}
+
+// Shows the page's controls but those that were hidden when it was left.
+void ShowPage(Batch& batch, HLOCAL& record)
+{
+    RecordLock<PageRecord> r(record);
+    for (LONG k = 0; r && k < r->windowCount; ++k)
+        if (!LeftHidden(r.get())[k])
+            batch.Add(PageWindows(r.get())[k], SWP_SHOWWINDOW);
+}
 
 }  // namespace
 
@@ -43,37 +96,22 @@ bool TogglesRedraw(HWND switcher)
     return IsWindowVisible(GetParent(switcher)) && !(GetWindowLongA(switcher, GWL_STYLE) & GSS_KEEPREDRAW);
 }
 
-void SwitchPages(HWND window, SwitchData& s, int old, int next)
+void SwitchPages(HWND window, SwitchData& s, int old, int next, bool oldOnScreen)
 {
     HWND parent = GetParent(window);
     const bool toggle = old >= 0 && TogglesRedraw(window);
     if (toggle)
         SendMessageA(parent, WM_SETREDRAW, FALSE, 0);
-    HDWP batch = BeginDeferWindowPos(kDeferRoom);
-    // A control the application destroyed would make the whole batch fail.
-    auto defer = [&batch](HWND w, UINT flags) {
-        if (!w || !IsWindow(w))
-            return;
-        if (batch)
-            batch = DeferWindowPos(batch, w, nullptr, 0, 0, 0, 0, flags);
-        else
-            SetWindowPos(w, nullptr, 0, 0, 0, 0, flags);
-    };
-    constexpr UINT kKeep = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
-    auto deferPage = [&defer](HLOCAL& field, UINT flags) {
-        RecordLock<PageRecord> r(field);
-        for (LONG k = 0; r && k < r->windowCount; ++k)
-            defer(PageWindows(r.get())[k], flags | kKeep);
-    };
-    if (old >= 0 && old < s.pageCount) {
-        deferPage(s.pageRecords[old], SWP_HIDEWINDOW);
-        SendMessageA(s.tabs[old], BM_SETCHECK, 0, 0);
+    {
+        Batch batch;
+        if (old >= 0 && old < s.pageCount) {
+            HidePage(batch, s.pageRecords[old], oldOnScreen);
+            SendMessageA(s.tabs[old], BM_SETCHECK, 0, 0);
+        }
+        s.currentPage = next;
+        ShowPage(batch, s.pageRecords[next]);
+        SendMessageA(s.tabs[next], BM_SETCHECK, 1, 0);
     }
-    s.currentPage = next;
-    deferPage(s.pageRecords[next], SWP_SHOWWINDOW);
-    SendMessageA(s.tabs[next], BM_SETCHECK, 1, 0);
-    if (batch)
-        EndDeferWindowPos(batch);
     if (old >= 0) {
         if (toggle)
             SendMessageA(parent, WM_SETREDRAW, TRUE, 0);
