@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
@@ -28,10 +29,46 @@ UINT Type(HWND window) { return TypeOf(Style(window)); }
 
 using CheckRecord = RecordLock<CheckBlock>;
 
+// What an accessibility client reads: a check box or radio button, or in
+// tab mode a page tab, selected while its page is shown.
+LONG AccessibleRole(HWND window)
+{
+    if (Style(window) & VCS_TAB)
+        return ROLE_SYSTEM_PAGETAB;
+    return IsRadio(Type(window)) ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+}
+
+DWORD AccessibleState(HWND window)
+{
+    const UINT state = State(window);
+    DWORD bits = (state & (CST_PUSHED | CST_TRACKING)) ? STATE_SYSTEM_PRESSED : 0;
+    if (Style(window) & VCS_TAB)
+        bits |= STATE_SYSTEM_SELECTABLE | ((state & CST_CHECKED) ? STATE_SYSTEM_SELECTED : 0);
+    else if (state & CST_CHECKED)
+        bits |= STATE_SYSTEM_CHECKED;
+    return bits;
+}
+
+const char* AccessibleAction(HWND window)
+{
+    if (Style(window) & VCS_TAB)
+        return kActionSwitch;
+    if (IsRadio(Type(window)))
+        return kActionCheck;
+    return (State(window) & CST_CHECKED) ? kActionUncheck : kActionCheck;
+}
+
+constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kMnemonics | kLabelled, StoredCaption,
+                                     AccessibleState, nullptr, AccessibleAction};
+
 // A hidden control shows nothing; it paints when it is shown.
 void ChangeCheckState(HWND window, CheckBlock* b, UINT flags, BOOL set)
 {
-    if (ChangeState(window, flags, set) && b && IsWindowVisible(window))
+    const DWORD seen = AccessibleState(window);
+    if (!ChangeState(window, flags, set))
+        return;
+    NotifyStateChange(window, seen, AccessibleState(window));
+    if (b && IsWindowVisible(window))
         PaintNow(window, [&](HDC dc) { PaintCheck(window, *b, dc); });
 }
 
@@ -157,6 +194,8 @@ LRESULT OnFocus(HWND window, const CheckRecord& record, UINT message)
     }
     if (b)
         DrawCheckFocus(window, *b);
+    if (message == WM_SETFOCUS)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
     if (message == WM_SETFOCUS && Type(window) == BS_AUTORADIOBUTTON) {
         ClickCheck(window, b, true);
         if (!record.Alive())
@@ -237,13 +276,20 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
     case WM_ENABLE:
         ChangeCheckState(window, b, CST_DISABLED, wParam == 0);
         return 0;
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
         if (b)
             b->captionWidth = 0;
         InvalidateRect(window, nullptr, TRUE);
-        return ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+        const LRESULT set = ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
+        return set;
+    }
     case WM_GETTEXT:
         return ControlGetText(window, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        break;
     case WM_PAINT:
         return OnPaint(window, b);
     case WM_PRINTCLIENT:

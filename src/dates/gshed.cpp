@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/record.h"
@@ -26,6 +27,31 @@ constexpr int kMarkedPeriodSlots = 7200;
 constexpr LPARAM kKeepHolidayList = -1;
 
 using GshedRecord = RecordLock<GshedData>;
+
+// What an accessibility client reads: named by its label, with the date
+// as its value ("5.3.2020": the control's date text without its blanks).
+int AccessibleValue(HWND window, char* text, int size)
+{
+    char shown[32] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    int n = 0;
+    for (const char* c = shown; *c && n + 1 < size; ++c)
+        if (*c != ' ')
+            text[n++] = *c;
+    text[n] = 0;
+    return n;
+}
+
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_CLIENT, nullptr, kLabelled, nullptr, nullptr, AccessibleValue,
+                                     nullptr};
+
+// Told as soon as the date is set, before the parent hears of it (which
+// may destroy the control).
+void NotifyDateChange(HWND window, const DATEREC& before, const DATEREC& after)
+{
+    if (before.day != after.day || before.month != after.month || before.year != after.year)
+        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
+}
 
 // Codes 5 to 7 go to the parent of the creation data, under the id of that
 // time. The parent may destroy the control on any of them: whether the
@@ -173,6 +199,8 @@ LRESULT OnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const bool gained = message == WM_SETFOCUS;
     SetWindowLongA(window, kGshedFocusWord, gained ? 1 : 0);
     Invalidate(window, false);
+    if (gained)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
     // Unlike the date codes: the parent and the id of the moment.
     NotifyParent(window, gained ? GSHN_SETFOCUS : GSHN_KILLFOCUS);
     return DefWindowProcA(window, message, wParam, lParam);
@@ -243,8 +271,10 @@ bool OnKeyDown(HWND window, const GshedRecord& record, WPARAM key)
     GshedData& g = *record;
     DATEREC today{};
     dates::CurrentDate(&today);
+    const DATEREC before = g.date;
     const int dayBefore = g.date.day;
     const dates::KeyStep step = dates::StepByKey(&g.date, static_cast<unsigned>(key), today);
+    NotifyDateChange(window, before, g.date);
     switch (step.action) {
     case dates::KeyAction::Ignored:
         return false;
@@ -277,7 +307,9 @@ void OnBoxChoice(HWND window, const GshedRecord& record)
     GshedData& g = *record;
     const int month = static_cast<int>(SendMessageA(g.monthBox, CB_GETCURSEL, 0, 0));
     const int year = static_cast<int>(SendMessageA(g.yearBox, CB_GETCURSEL, 0, 0));
+    const DATEREC before = g.date;
     dates::ChooseFromBoxes(&g.date, month, year);
+    NotifyDateChange(window, before, g.date);
     BuildHolidayMarks(g);
     if (Notify(record, window, GSHN_PAGECHANGED))
         Invalidate(window, false);
@@ -296,8 +328,10 @@ void OnClick(HWND window, const GshedRecord& record, LPARAM lParam, bool second)
     DATEREC cell{};
     bool otherPage = false;
     if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+        const DATEREC before = g.date;
         const int dayBefore = g.date.day;
         g.date = cell;
+        NotifyDateChange(window, before, g.date);
         if (otherPage ? !RebuildPage(window, record)
                       : cell.day != dayBefore && !Notify(record, window, GSHN_DAYCHANGED))
             return;
@@ -339,7 +373,9 @@ LRESULT OnSetDate(HWND window, const GshedRecord& record, LPARAM lParam)
         return 0;
     const bool otherPage = date.month != g.date.month || date.year != g.date.year;
     const bool otherDay = date.day != g.date.day;
+    const DATEREC before = g.date;
     g.date = date;
+    NotifyDateChange(window, before, g.date);
     if (otherPage ? !RebuildPage(window, record) : otherDay && !Notify(record, window, GSHN_DAYCHANGED))
         return 1;
     Invalidate(window, false);
@@ -394,6 +430,10 @@ LRESULT Dispatch(HWND window, const GshedRecord& record, UINT message, WPARAM wP
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         return OnFocus(window, message, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        return DefWindowProcA(window, message, wParam, lParam);
     }
     if (IsRegisteredMessage(message, BwmGetFieldName))
         return AnswerFieldName(window, wParam, lParam, g ? g->fieldName : nullptr, kFieldNameLimit, 1);
