@@ -235,21 +235,23 @@ void OnSetFont(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
     Invalidate(window, lParam != 0);
 }
 
+// The system stores the caller's text first (it reads the pointer once and
+// refuses one it cannot read); the date is parsed from the stored copy.
 LRESULT OnSetText(HWND window, LPARAM lParam)
 {
-    if (const char* text = reinterpret_cast<const char*>(lParam)) {
-        char head[19];
-        size_t n = 0;
-        for (; n < sizeof head - 1 && text[n]; ++n)
-            head[n] = text[n];
-        head[n] = 0;
+    const LRESULT result = DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+    if (lParam && result == TRUE) {
+        char head[19] = {};
+        DefWindowProcA(window, WM_GETTEXT, sizeof head, reinterpret_cast<LPARAM>(head));
         DATEPERIOD entry{};
         dates::ParsePeriod(head, &entry);
         SendMessageA(window, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&entry.from));
     }
-    return DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+    return result;
 }
 
+// lstrcpynA guards the copy: a buffer the caller cannot give gets nothing
+// and the answer 0, as the system's own WM_GETTEXT does.
 LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
 {
     char* buffer = reinterpret_cast<char*>(lParam);
@@ -259,8 +261,8 @@ LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
     size_t n = static_cast<size_t>(dates::FormatDateText(g.date, text, sizeof text));
     if (n > size - 1)
         n = size - 1;
-    std::memcpy(buffer, text, n);
-    buffer[n] = 0;
+    if (!lstrcpynA(buffer, text, static_cast<int>(n + 1)))
+        return 0;
     return static_cast<LRESULT>(n);
 }
 
@@ -315,6 +317,16 @@ void OnBoxChoice(HWND window, const GshedRecord& record)
         Invalidate(window, false);
 }
 
+// The date that the last first click of a pair selected when it turned the
+// page. The second click finds another day under the mouse on the new page;
+// it chooses this one. Only a first click sets it, and every first click
+// does, so a second click always sees the one of its own pair.
+struct PageTurningClick {
+    HWND window;
+    DATEREC date;
+};
+thread_local PageTurningClick LastPageTurn{};
+
 // The first click of a pair selects the cell (turning the page for a day of
 // another month); the second chooses a day of the page it was shown on.
 void OnClick(HWND window, const GshedRecord& record, LPARAM lParam, bool second)
@@ -327,7 +339,16 @@ void OnClick(HWND window, const GshedRecord& record, LPARAM lParam, bool second)
     const int y = static_cast<short>(HIWORD(lParam));
     DATEREC cell{};
     bool otherPage = false;
-    if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+    bool hit = false;
+    if (second && LastPageTurn.window == window) {
+        cell = LastPageTurn.date;
+        otherPage = cell.month != g.date.month || cell.year != g.date.year;
+        hit = true;
+    } else {
+        hit = dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage);
+    }
+    LastPageTurn = PageTurningClick{!second && hit && otherPage ? window : nullptr, cell};
+    if (hit) {
         const DATEREC before = g.date;
         const int dayBefore = g.date.day;
         g.date = cell;
