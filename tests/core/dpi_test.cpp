@@ -62,10 +62,10 @@ struct Picture {
     std::vector<COLORREF> pixels;
 };
 
-Picture LibraryPicture(int id)
+Picture LibraryPicture(int id, HMODULE module = Library())
 {
     Picture p;
-    HBITMAP b = LoadBitmapA(Library(), MAKEINTRESOURCEA(id));
+    HBITMAP b = LoadBitmapA(module, MAKEINTRESOURCEA(id));
     const SIZE s = testbed::BitmapSize(b);
     p.width = s.cx;
     p.height = s.cy;
@@ -175,6 +175,27 @@ TEST_F(DpiPictures, CheckSetsAreTheLibrarysPicturesEnlarged)
             EXPECT_TRUE(ShowsEnlarged(cap, 0, s.top, p, s.factor));
             DestroyWindow(c);
         }
+    }
+}
+
+TEST_F(DpiPictures, ApplicationPicturesGrowUnlessSuppliedLarger)
+{
+    const BedScale& s = Scale();
+    // The large picture fits a 40-pixel control once, but never twice.
+    const struct { DWORD style; int id; int height; int factor; } cases[] = {
+        {BS_AUTOCHECKBOX | 0x0200, 0x7600, Px(24), s.factor},  // 10 x 10: grows
+        {BS_AUTORADIOBUTTON | 0x0600, 0x7900, 40, 1},          // 26 x 26: stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        HWND w = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_CHECK, "Eigen", c.style, 10, 10,
+                                      Px(100), c.height);
+        UpdateWindow(w);
+        const Picture p = LibraryPicture(c.id, GetModuleHandleA(nullptr));
+        ASSERT_GT(p.width, 0);
+        const Capture cap(w);
+        EXPECT_TRUE(ShowsEnlarged(cap, 0, s.top, p, c.factor));
+        DestroyWindow(w);
     }
 }
 
