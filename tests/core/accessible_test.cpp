@@ -502,4 +502,74 @@ TEST(AccessibleDialog, TheApplicationsOwnObjectComesFirst)
     EXPECT_EQ(Read(dialog.Item(IDC_SAVE)).role, ROLE_SYSTEM_PUSHBUTTON);
 }
 
+struct ThreadJob {
+    HWND button, check;
+    Answers button_, check_;
+    LONG done;
+};
+
+DWORD WINAPI ReadOnThread(void* p)
+{
+    auto* j = static_cast<ThreadJob*>(p);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    j->button_ = Read(j->button);
+    j->check_ = Read(j->check);
+    CoUninitialize();
+    InterlockedExchange(&j->done, 1);
+    return 0;
+}
+
+// A client on a thread of its own, while the dialog's thread runs its
+// message loop.
+TEST_F(Accessibility, ClientOnAnotherThread)
+{
+    ThreadJob job{Ours(IDC_SAVE), Ours(IDC_ACTIVE), {}, {}, 0};
+    HANDLE thread = CreateThread(nullptr, 0, ReadOnThread, &job, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_TRUE(ours->PumpUntil([&] { return job.done != 0; }, 5000));
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    EXPECT_EQ(job.button_.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(job.button_.name, "Speichern");
+    EXPECT_EQ(job.button_.state & STATE_SYSTEM_DEFAULT, STATE_SYSTEM_DEFAULT);
+    EXPECT_EQ(job.check_.name, "Aktiv");
+    EXPECT_EQ(job.check_.state & STATE_SYSTEM_CHECKED, STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(job.check_.action, "Deaktivieren");
+    EXPECT_EQ(job.button_.left, 0u);
+}
+
+// An in-context client reads the control at the very moment of the event:
+// the new state and value are there already.
+std::vector<std::string> SeenAtEvents;
+
+void CALLBACK ReadAtEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD)
+{
+    if (object != OBJID_CLIENT)
+        return;
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, VOMEX_CLASS_CHECK) && lstrcmpA(name, VOMEX_CLASS_GAUGE) && lstrcmpA(name, VOMEX_CLASS_DATE))
+        return;
+    const Answers a = Read(window);
+    SeenAtEvents.push_back(event == EVENT_OBJECT_VALUECHANGE ? a.value : std::to_string(a.state));
+}
+
+TEST_F(Accessibility, InContextClientsSeeTheNewState)
+{
+    SeenAtEvents.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, GetModuleHandleA(nullptr),
+                                         ReadAtEvent, GetCurrentProcessId(), GetCurrentThreadId(),
+                                         WINEVENT_INCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    SendMessageA(Ours(IDC_ACTIVE), BM_SETCHECK, 0, 0);
+    SendMessageA(Ours(IDC_COPY), GGM_SETPOS, 70, 0);
+    ours->Focus(Ours(IDC_DATE));
+    ours->KeyMessage(WM_KEYDOWN, VK_LEFT);
+    SetWindowTextA(Ours(IDC_DATE), "1.1.2027");
+    ours->Pump();
+    UnhookWinEvent(hook);
+    EXPECT_EQ(SeenAtEvents,
+              (std::vector<std::string>{std::to_string(kFocusable), "70 %", "29.12.2026", "1.1.2027"}));
+}
+
 }  // namespace
