@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/accessible.h"
+#include "core/buttonmessages.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
@@ -61,15 +62,23 @@ const char* AccessibleAction(HWND window)
 constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kMnemonics | kLabelled, StoredCaption,
                                      AccessibleState, nullptr, AccessibleAction};
 
-// A hidden control shows nothing; it paints when it is shown.
+void ClickCheck(HWND window, CheckBlock* b, bool notify);
+void Click(HWND window, CheckBlock* b) { ClickCheck(window, b, true); }
+
+// An automatic radio button checks itself, and notifies, when it gets the focus.
+void Focused(HWND window, CheckBlock* b)
+{
+    if (Type(window) == BS_AUTORADIOBUTTON)
+        ClickCheck(window, b, true);
+}
+
+void ForgetCaption(CheckBlock& b) { b.captionWidth = 0; }
+
+constexpr ButtonClass<CheckBlock> kCheck{&kAccessible, PaintCheck, DrawCheckFocus, Click, Focused, ForgetCaption};
+
 void ChangeCheckState(HWND window, CheckBlock* b, UINT flags, BOOL set)
 {
-    const DWORD seen = AccessibleState(window);
-    if (!ChangeState(window, flags, set))
-        return;
-    NotifyStateChange(window, seen, AccessibleState(window));
-    if (b && IsWindowVisible(window))
-        PaintNow(window, [&](HDC dc) { PaintCheck(window, *b, dc); });
+    ChangeButtonLook(kCheck, window, b, flags, set);
 }
 
 void SetCheck(HWND window, CheckBlock* b, bool check)
@@ -204,28 +213,6 @@ LRESULT OnNcDestroy(HWND window, CheckBlock* b, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
-LRESULT OnFocus(HWND window, const CheckRecord& record, UINT message)
-{
-    CheckBlock* b = record.get();
-    if (message == WM_SETFOCUS) {
-        ChangeCheckState(window, b, CST_FOCUS, TRUE);
-    } else {
-        // A space bar held down while the focus leaves clicks nothing.
-        ChangeCheckState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
-    }
-    if (b)
-        DrawCheckFocus(window, *b);
-    if (message == WM_SETFOCUS)
-        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
-    if (message == WM_SETFOCUS && Type(window) == BS_AUTORADIOBUTTON) {
-        ClickCheck(window, b, true);
-        if (!record.Alive())
-            return 0;
-    }
-    SendFocusNotify(window, message);
-    return 0;
-}
-
 LRESULT OnPaint(HWND window, CheckBlock* b)
 {
     PAINTSTRUCT ps;
@@ -236,51 +223,12 @@ LRESULT OnPaint(HWND window, CheckBlock* b)
     return 0;
 }
 
-LRESULT OnEraseBackground(HWND window, CheckBlock* b, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = DefWindowProcA(window, WM_ERASEBKGND, wParam, lParam);
-    if (b && (State(window) & CST_FOCUS))
-        DrawCheckFocus(window, *b);
-    return result;
-}
-
-LRESULT OnSetFont(HWND window, CheckBlock* b, HFONT font)
-{
-    if ((Style(window) & VCS_CTLFONT) || !b)
-        return 0;
-    b->data.font = font;
-    b->captionWidth = 0;
-    InvalidateRect(window, nullptr, TRUE);
-    return 0;
-}
-
-// Pushing gives the control the focus first, and the parent may destroy it
-// on the focus notification: nothing changes on a control that is gone.
-auto Changer(HWND window, const CheckRecord& record)
-{
-    return [window, &record](UINT flags, BOOL set) {
-        if (record.Alive())
-            ChangeCheckState(window, record.get(), flags, set);
-    };
-}
-
-auto Clicker(HWND window, const CheckRecord& record, bool notify = true)
-{
-    return [window, &record, notify] {
-        if (record.Alive())
-            ClickCheck(window, record.get(), notify);
-    };
-}
-
 LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CREATE)
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     CheckBlock* b = record.get();
 
-    if (IsRegisteredMessage(message, BwmGetFieldName))
-        return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr,
-                               sizeof b->data.fieldName, 2);
     if (IsRegisteredMessage(message, BwmPaintDc)) {
         if (!wParam || !lParam)
             return DefWindowProcA(window, message, wParam, lParam);
@@ -289,14 +237,8 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
         return 1;
     }
     switch (message) {
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        return OnFocus(window, record, message);
     case WM_NCDESTROY:
         return OnNcDestroy(window, b, wParam, lParam);
-    case WM_ENABLE:
-        ChangeCheckState(window, b, CST_DISABLED, wParam == 0);
-        return 0;
     case WM_SETTEXT: {
         if (b)
             b->captionWidth = 0;
@@ -305,22 +247,12 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
         NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
         return set;
     }
-    case WM_GETTEXT:
-        return ControlGetText(window, wParam, lParam);
-    case WM_GETOBJECT:
-        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
-            return object;
-        break;
     case WM_PAINT:
         return OnPaint(window, b);
     case WM_PRINTCLIENT:
         if (b && wParam)
             PaintCheck(window, *b, reinterpret_cast<HDC>(wParam));
         return 0;
-    case WM_ERASEBKGND:
-        return OnEraseBackground(window, b, wParam, lParam);
-    case WM_SETFONT:
-        return OnSetFont(window, b, reinterpret_cast<HFONT>(wParam));
     case WM_GETDLGCODE:
         // Radio buttons are buttons too: the dialog manager clicks a button's
         // mnemonic, and leaves a plain DLGC_RADIOBUTTON's alone.
@@ -330,40 +262,18 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
     case BM_SETCHECK:
         SetCheck(window, b, wParam != 0);
         return 0;
-    case BM_GETSTATE:
-        return (State(window) & CST_PUSHED) ? 1 : 0;
-    case BM_SETSTATE:
-        ChangeCheckState(window, b, CST_PUSHED, wParam != 0);
-        return 0;
-    case BM_CLICK:
-        // Mnemonics and accessibility tools click the way of the space bar,
-        // pushed and released; a disabled control cannot be clicked.
-        ClickLikeSpace(window, Changer(window, record), Clicker(window, record));
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE)
-            PushBySpace(window, Changer(window, record));
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE)
-            ReleaseSpace(window, Clicker(window, record));
-        return 0;
-    case WM_MOUSEMOVE:
-        TrackMouse(window, lParam, Changer(window, record));
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        PushByMouse(window, lParam, Changer(window, record));
-        return 0;
     case WM_LBUTTONUP:
         // An automatic radio button notified when the press gave it the focus.
-        ReleaseMouse(window, Changer(window, record), Clicker(window, record, Type(window) != BS_AUTORADIOBUTTON));
-        return 0;
-    case WM_CAPTURECHANGED:
-        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, record));
-        return 0;
+        if (Type(window) == BS_AUTORADIOBUTTON) {
+            ReleaseMouse(window, ButtonChanger(kCheck, window, record), [window, &record] {
+                if (record.Alive())
+                    ClickCheck(window, record.get(), false);
+            });
+            return 0;
+        }
+        break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return ButtonMessage(kCheck, window, record, message, wParam, lParam);
 }
 
 }  // namespace

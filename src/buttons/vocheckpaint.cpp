@@ -146,31 +146,21 @@ void DrawCheckFocus(HWND window, CheckBlock& b)
     // Nothing to see on a hidden control.
     if (!IsWindowVisible(window))
         return;
-    HDC dc = GetDC(window);
-    if (!dc)
-        return;
-    const unsigned style = Style(window);
-    char text[kTextBuffer] = {};
-    GetWindowTextA(window, text, kTextBuffer);
-    RECT client;
-    GetClientRect(window, &client);
-    const int bw = DrawnWidth(PictureSize(StatePicture(b.data, State(window))), client.bottom);
-    RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw, ScreenDpi));
-    {
-        SelectGuard font(dc, b.data.font);
-        DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | CheckCaptionAlign(style));
-    }
-    r = Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom},
-                            ScreenDpi));
-    if (State(window) & CST_FOCUS) {
-        DrawDottedFrame(dc, r);
-    } else {
-        // The dotted frame includes its right and bottom edges.
-        ++r.right;
-        ++r.bottom;
-        InvalidateRect(window, &r, TRUE);
-    }
-    ReleaseDC(window, dc);
+    PaintNow(window, [&](HDC dc) {
+        const unsigned style = Style(window);
+        char text[kTextBuffer] = {};
+        GetWindowTextA(window, text, kTextBuffer);
+        RECT client;
+        GetClientRect(window, &client);
+        const int bw = DrawnWidth(PictureSize(StatePicture(b.data, State(window))), client.bottom);
+        RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw, ScreenDpi));
+        {
+            SelectGuard font(dc, b.data.font);
+            DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | CheckCaptionAlign(style));
+        }
+        ShowFocusMark(window, dc, Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom},
+                                                      ScreenDpi)));
+    });
 }
 
 void PaintCheckToDC(HWND window, HDC dc, const RECT& rect)

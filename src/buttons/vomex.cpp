@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/accessible.h"
+#include "core/buttonmessages.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
@@ -48,18 +49,15 @@ const char* AccessibleAction(HWND window) { return (Style(window) & VXS_PICTURE)
 constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PUSHBUTTON, nullptr, kOwnCaption | kMnemonics | kLabelled,
                                      StoredCaption, AccessibleState, nullptr, AccessibleAction};
 
+void ClickButton(HWND window, ButtonBlock* b);
+void PaintWhole(HWND window, ButtonBlock& b, HDC dc) { PaintButton(window, b, dc); }
+
+constexpr ButtonClass<ButtonBlock> kButton{&kAccessible, PaintWhole, DrawButtonFocus, ClickButton, nullptr, nullptr};
+
+// A default or disabled button changes state inside WM_CREATE, hidden.
 void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
 {
-    const DWORD seen = AccessibleState(window);
-    if (!ChangeState(window, flags, set))
-        return;
-    NotifyStateChange(window, seen, AccessibleState(window));
-    // A hidden button shows nothing; painting it would only fix the layout
-    // in whatever font it has before the dialog sends its own (a default or
-    // disabled button changes state inside WM_CREATE).
-    if (!b || !IsWindowVisible(window))
-        return;
-    PaintNow(window, [&](HDC dc) { PaintButton(window, *b, dc); });
+    ChangeButtonLook(kButton, window, b, flags, set);
 }
 
 // The parent may destroy the button on the notification, so nothing of the
@@ -68,24 +66,6 @@ void ClickButton(HWND window, ButtonBlock* b)
 {
     ChangeButtonState(window, b, kClickFlags, FALSE);
     NotifyParent(window, BN_CLICKED);
-}
-
-// Pushing gives the button the focus first, and the parent may destroy it
-// on the focus notification: nothing changes on a button that is gone.
-auto Changer(HWND window, const ButtonRecord& record)
-{
-    return [window, &record](UINT flags, BOOL set) {
-        if (record.Alive())
-            ChangeButtonState(window, record.get(), flags, set);
-    };
-}
-
-auto Clicker(HWND window, const ButtonRecord& record)
-{
-    return [window, &record] {
-        if (record.Alive())
-            ClickButton(window, record.get());
-    };
 }
 
 bool LoadButtonPicture(HWND window, ButtonData& b, UINT id)
@@ -217,22 +197,6 @@ LRESULT OnNcDestroy(HWND window, ButtonBlock* b, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
-// Losing the focus also lets go of a push by the space bar, without a click,
-// as a standard button does.
-LRESULT OnFocus(HWND window, ButtonBlock* b, UINT message)
-{
-    if (message == WM_SETFOCUS)
-        ChangeButtonState(window, b, CST_FOCUS, TRUE);
-    else
-        ChangeButtonState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
-    if (b)
-        DrawButtonFocus(window, *b);
-    if (message == WM_SETFOCUS)
-        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
-    SendFocusNotify(window, message);
-    return 0;
-}
-
 LRESULT OnSetText(HWND window, ButtonBlock* b, LPCSTR text)
 {
     const LRESULT result = ControlSetText(window, text);
@@ -271,23 +235,6 @@ LRESULT OnPrintClient(HWND window, ButtonBlock* b, HDC dc)
     return 0;
 }
 
-LRESULT OnEraseBackground(HWND window, ButtonBlock* b, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = DefWindowProcA(window, WM_ERASEBKGND, wParam, lParam);
-    if (b && (State(window) & CST_FOCUS))
-        DrawButtonFocus(window, *b);
-    return result;
-}
-
-LRESULT OnSetFont(HWND window, ButtonBlock* b, HFONT font)
-{
-    if ((Style(window) & VXS_CTLFONT) || !b)
-        return 0;
-    b->data.font = font;
-    InvalidateRect(window, nullptr, TRUE);
-    return 0;
-}
-
 LRESULT OnGetDlgCode(HWND window)
 {
     if (Style(window) & VXS_PICTURE)
@@ -322,31 +269,20 @@ LRESULT OnSetBitmap(HWND window, ButtonBlock* b, HBITMAP picture, HPALETTE palet
 
 void PostScroll(HWND window, UINT message, WORD code) { PostMessageA(window, message, code, 0); }
 
-LRESULT OnKeyDown(HWND window, const ButtonRecord& record, WPARAM key)
+// The viewer's keys scroll its picture.
+LRESULT OnPictureKey(HWND window, WPARAM key)
 {
-    if (Style(window) & VXS_PICTURE) {
-        const bool control = GetKeyState(VK_CONTROL) < 0;
-        switch (key) {
-        case VK_PRIOR: PostScroll(window, WM_VSCROLL, SB_PAGEUP); break;
-        case VK_NEXT:  PostScroll(window, WM_VSCROLL, SB_PAGEDOWN); break;
-        case VK_END:   PostScroll(window, control ? WM_VSCROLL : WM_HSCROLL, SB_BOTTOM); break;
-        case VK_HOME:  PostScroll(window, control ? WM_VSCROLL : WM_HSCROLL, SB_TOP); break;
-        case VK_LEFT:  PostScroll(window, WM_HSCROLL, SB_LINELEFT); break;
-        case VK_UP:    PostScroll(window, WM_VSCROLL, SB_LINEUP); break;
-        case VK_RIGHT: PostScroll(window, WM_HSCROLL, SB_LINERIGHT); break;
-        case VK_DOWN:  PostScroll(window, WM_VSCROLL, SB_LINEDOWN); break;
-        }
-        return 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    switch (key) {
+    case VK_PRIOR: PostScroll(window, WM_VSCROLL, SB_PAGEUP); break;
+    case VK_NEXT:  PostScroll(window, WM_VSCROLL, SB_PAGEDOWN); break;
+    case VK_END:   PostScroll(window, control ? WM_VSCROLL : WM_HSCROLL, SB_BOTTOM); break;
+    case VK_HOME:  PostScroll(window, control ? WM_VSCROLL : WM_HSCROLL, SB_TOP); break;
+    case VK_LEFT:  PostScroll(window, WM_HSCROLL, SB_LINELEFT); break;
+    case VK_UP:    PostScroll(window, WM_VSCROLL, SB_LINEUP); break;
+    case VK_RIGHT: PostScroll(window, WM_HSCROLL, SB_LINERIGHT); break;
+    case VK_DOWN:  PostScroll(window, WM_VSCROLL, SB_LINEDOWN); break;
     }
-    if (key == VK_SPACE)
-        PushBySpace(window, Changer(window, record));
-    return 0;
-}
-
-LRESULT OnKeyUp(HWND window, const ButtonRecord& record, WPARAM key)
-{
-    if (key == VK_SPACE)
-        ReleaseSpace(window, Clicker(window, record));
     return 0;
 }
 
@@ -457,82 +393,46 @@ LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM w
     if (message == WM_CREATE)
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     ButtonBlock* b = record.get();
-    if (IsRegisteredMessage(message, BwmGetFieldName))
-        return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr, kFieldNameSize, 2);
     switch (message) {
     case WM_SIZE:
         UpdateScrollBars(window, b);
         break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        return OnFocus(window, b, message);
-    case WM_ENABLE:
-        ChangeButtonState(window, b, CST_DISABLED, wParam == 0);
-        return 0;
     case WM_SETTEXT:
         return OnSetText(window, b, reinterpret_cast<LPCSTR>(lParam));
-    case WM_GETTEXT:
-        return ControlGetText(window, wParam, lParam);
-    case WM_GETOBJECT:
-        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
-            return object;
-        break;
     case WM_PAINT:
         return OnPaint(window, b);
     case WM_PRINTCLIENT:
         return OnPrintClient(window, b, reinterpret_cast<HDC>(wParam));
-    case WM_ERASEBKGND:
-        return OnEraseBackground(window, b, wParam, lParam);
-    case WM_SETFONT:
-        return OnSetFont(window, b, reinterpret_cast<HFONT>(wParam));
     case WM_NCDESTROY:
         return OnNcDestroy(window, b, wParam, lParam);
     case WM_GETDLGCODE:
         return OnGetDlgCode(window);
     case BM_CLICK:
         // In picture mode the space bar scrolls instead of pushing.
-        if (!(Style(window) & VXS_PICTURE))
-            ClickLikeSpace(window, Changer(window, record), Clicker(window, record));
-        return 0;
-    case BM_GETSTATE:
-        return (State(window) & CST_PUSHED) ? 1 : 0;
-    case BM_SETSTATE:
-        ChangeButtonState(window, b, CST_PUSHED, wParam != 0);
-        return 0;
+        if (Style(window) & VXS_PICTURE)
+            return 0;
+        break;
     case BM_SETSTYLE:
         ChangeButtonState(window, b, CST_DEFAULT, wParam == BS_DEFPUSHBUTTON);
         return 0;
     case VXM_SETBITMAP:
         return OnSetBitmap(window, b, reinterpret_cast<HBITMAP>(wParam), reinterpret_cast<HPALETTE>(lParam));
     case WM_KEYDOWN:
-        return OnKeyDown(window, record, wParam);
-    case WM_KEYUP:
-        return OnKeyUp(window, record, wParam);
+        if (Style(window) & VXS_PICTURE)
+            return OnPictureKey(window, wParam);
+        break;
     case WM_TIMER:
         return OnTimer(window, b);
     case WM_HSCROLL:
         return OnHScroll(window, wParam);
     case WM_VSCROLL:
         return OnVScroll(window, b, wParam);
-    case WM_MOUSEMOVE:
-        TrackMouse(window, lParam, Changer(window, record));
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        PushByMouse(window, lParam, Changer(window, record));
-        return 0;
-    case WM_LBUTTONUP:
-        ReleaseMouse(window, Changer(window, record), Clicker(window, record));
-        return 0;
-    case WM_CAPTURECHANGED:
-        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, record));
-        return 0;
     case WM_QUERYNEWPALETTE:
         return OnQueryNewPalette(window, b);
     case WM_PALETTECHANGED:
         return OnPaletteChanged(window, b, reinterpret_cast<HWND>(wParam));
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return ButtonMessage(kButton, window, record, message, wParam, lParam);
 }
 
 }  // namespace

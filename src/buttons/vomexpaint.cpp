@@ -215,23 +215,10 @@ void DrawButtonFocus(HWND window, ButtonBlock& block)
     // with its mnemonic hidden.
     if (!IsWindowVisible(window))
         return;
-    HDC dc = GetDC(window);
-    if (!dc)
-        return;
-    ButtonData& b = block.data;
-    // A new picture or caption drops the layout, and the background is
-    // erased (drawing this mark) before the next painting measures again.
-    EnsureLayout(window, b, dc);
-    RECT r = FocusRect(window, b);
-    if (GetWindowLongA(window, kStateWord) & CST_FOCUS) {
-        DrawDottedFrame(dc, r);
-    } else {
-        // The dotted frame includes its right and bottom edges.
-        ++r.right;
-        ++r.bottom;
-        FillRect(dc, &r, Stock(LTGRAY_BRUSH));
-        InvalidateRect(window, &r, TRUE);
-        UpdateWindow(window);
-    }
-    ReleaseDC(window, dc);
+    PaintNow(window, [&](HDC dc) {
+        // A new picture or caption drops the layout, and the background is
+        // erased (drawing this mark) before the next painting measures again.
+        EnsureLayout(window, block.data, dc);
+        ShowFocusMark(window, dc, FocusRect(window, block.data));
+    });
 }

@@ -70,6 +70,20 @@ void DrawDottedFrame(HDC dc, const RECT& rect)
     }
 }
 
+void ShowFocusMark(HWND window, HDC dc, RECT rect)
+{
+    if (GetWindowLongA(window, kStateWord) & CST_FOCUS) {
+        DrawDottedFrame(dc, rect);
+        return;
+    }
+    // The dotted frame includes its right and bottom edges.
+    ++rect.right;
+    ++rect.bottom;
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    InvalidateRect(window, &rect, TRUE);
+    UpdateWindow(window);
+}
+
 BOOL DrawScaledPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int sx, int sy,
                        int factor, DWORD rop)
 {

@@ -26,6 +26,12 @@ BOOL HitClient(HWND window, LPARAM lParam);
 // (left, top) never set.
 void DrawDottedFrame(HDC dc, const RECT& rect);
 
+// The focus mark of a button at rect by CST_FOCUS: the dotted frame, or
+// taken away at once (the frame's cells filled with the light gray of the
+// class background, and what the mark covered repainted), as every other
+// change of the state word shows at once.
+void ShowFocusMark(HWND window, HDC dc, RECT rect);
+
 // The picture selected into pictureDc, drawn in the disabled look: thinned to
 // every second pixel on light gray, darkened where the picture is dark.
 // With a factor above 1 the look is made at the picture's own size and then

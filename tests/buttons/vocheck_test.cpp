@@ -420,6 +420,21 @@ TEST(Vocheck, FocusNotificationsAndFocusMark)
     EXPECT_EQ(Capture(w).Count(16, 0, 120, 2, kBlack), 0);
 }
 
+TEST(Vocheck, TheFocusMarkGoesAtOnce)
+{
+    // Like every other change of the state word, losing the focus shows
+    // before the next WM_PAINT.
+    testbed::Parent parent;
+    HWND w = Check(parent.hwnd(), "Fokus", BS_AUTOCHECKBOX | WS_TABSTOP, 77);
+    SetFocus(w);
+    testbed::PumpMessages();
+    ASSERT_GT(Capture(w).Count(16, 0, 120, 2, kBlack), 3);
+    SetFocus(parent.hwnd());
+    EXPECT_EQ(Capture(w).Count(16, 0, 120, 2, kBlack), 0);
+    testbed::PumpMessages();
+    EXPECT_EQ(Capture(w).Count(16, 0, 120, 2, kBlack), 0);
+}
+
 // ------------------------------------------------------------------ tab mode
 
 TEST(Vocheck, TabModeReportsClicksToItsOwnerOnly)
