@@ -2,17 +2,24 @@
 # Installs what is missing, builds the library and runs the gallery. With a
 # display it opens the gallery; without one it runs it on a virtual X server
 # and saves a screenshot of its dialog as build/gallery.png.
+# VOMEX_DPI=144 or 192 runs it on a screen of that DPI (the test bed's
+# build/win32/wine<dpi>), the screenshots then named gallery-<dpi>dpi*.png.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh win32
-wine_dir=$PWD/build/win32/wine
+dpi=${VOMEX_DPI:-96}
+case "$dpi" in
+96) wine_dir=$PWD/build/win32/wine; name=gallery ;;
+144|192) wine_dir=$PWD/build/win32/wine$dpi; name=gallery-${dpi}dpi ;;
+*) echo "VOMEX_DPI: 96, 144 or 192" >&2; exit 2 ;;
+esac
 if [ -n "${DISPLAY:-}" ] && [ "${VOMEX_SCREENSHOT:-0}" = 0 ]; then
-  cmake/testbed.sh prefix "$wine_dir"
+  cmake/testbed.sh prefix "$wine_dir" "$dpi"
   exec "$wine_dir/run.sh" build/win32/bin/gallery.exe
 fi
-cmake/testbed.sh start "$wine_dir" build/win32/bin/testbed_keepalive.exe >/dev/null
+cmake/testbed.sh start "$wine_dir" build/win32/bin/testbed_keepalive.exe 24 "$dpi" >/dev/null
 trap 'cmake/testbed.sh stop "$wine_dir"' EXIT
-out="Z:$(echo "$PWD/build/gallery.png" | sed 's#/#\\#g')"
+out="Z:$(echo "$PWD/build/$name.png" | sed 's#/#\\#g')"
 "$wine_dir/run.sh" build/win32/bin/gallery.exe --screenshot "$out"
-echo "screenshot of the gallery: build/gallery.png"
+echo "screenshots of the gallery: build/$name.png and build/$name-<page>.png"

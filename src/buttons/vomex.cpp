@@ -432,6 +432,8 @@ LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
 
 LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE)
+        return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     ButtonBlock* b = record.get();
     if (IsRegisteredMessage(message, BwmGetFieldName))
         return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr, kFieldNameSize, 2);
@@ -511,11 +513,5 @@ LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM w
 
 LRESULT CALLBACK VomexWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
-        return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    ButtonRecord record(window, kBlockWord);
-    const LRESULT result = Dispatch(window, record, message, wParam, lParam);
-    if (message == WM_NCDESTROY)
-        record.Disown();
-    return result;
+    return HandleWithRecord<ButtonBlock>(window, kBlockWord, WM_NCDESTROY, Dispatch, message, wParam, lParam);
 }

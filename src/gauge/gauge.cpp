@@ -22,9 +22,11 @@ void Line(HDC dc, int x0, int y0, int x1, int y1, int x2, int y2)
     Line(dc, x1, y1, x2, y2);
 }
 
-// Two bevel lines inside (L, T, R, B) at inset i.
+// Two bevel lines inside (L, T, R, B) at inset i, each a line's width wide
+// (1 pixel at 96 DPI, the inset counted in lines).
 void Draw3DLines(HDC dc, const RECT& r, int i, bool raised)
 {
+    const int l = Scaled(1);
     GdiObject<HPEN> light(SolidPen(COLOR_WINDOW));
     GdiObject<HPEN> dark(SolidPen(COLOR_BTNSHADOW));
     HPEN upperLeft = raised ? light : dark;
@@ -32,21 +34,24 @@ void Draw3DLines(HDC dc, const RECT& r, int i, bool raised)
     const int L = r.left, T = r.top, R = r.right, B = r.bottom;
 
     HGDIOBJ old = GetCurrentObject(dc, OBJ_PEN);
+    const int first = (i + 1) * l, last = first + 2 * l;
     if (upperLeft)
         SelectObject(dc, upperLeft);
-    Line(dc, L + i + 1, B - i - 2, L + i + 1, T + i + 1, R - i - 2, T + i + 1);
-    Line(dc, L + i + 2, B - i - 3, L + i + 2, T + i + 2, R - i - 3, T + i + 2);
+    for (int d = first; d < last; ++d)
+        Line(dc, L + d, B - d - 1, L + d, T + d, R - d - 1, T + d);
     if (lowerRight)
         SelectObject(dc, lowerRight);
-    Line(dc, R - i - 2, T + i + 1, R - i - 2, B - i - 2, L + i + 1, B - i - 2);
-    Line(dc, R - i - 3, T + i + 2, R - i - 3, B - i - 3, L + i + 2, B - i - 3);
+    for (int d = first; d < last; ++d)
+        Line(dc, R - d - 1, T + d, R - d - 1, B - d - 1, L + d, B - d - 1);
     SelectObject(dc, old);
 }
 
 void DrawBox(HDC dc, const RECT& r, bool raised)
 {
     {
-        GdiObject<HPEN> pen(SolidPen(COLOR_WINDOWFRAME));
+        // Wider lines grow inwards, so the box keeps its rectangle.
+        const int l = Scaled(1);
+        GdiObject<HPEN> pen(CreatePen(l > 1 ? PS_INSIDEFRAME : PS_SOLID, l, GetSysColor(COLOR_WINDOWFRAME)));
         GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
         SelectGuard selPen(dc, pen);
         SelectGuard selBrush(dc, brush);
@@ -74,12 +79,28 @@ void DrawBar(HDC dc, const RECT& bar, int percent)
 void DrawTicks(HDC dc, const GaugeLayout& g)
 {
     const RECT t = ToRect(g.tickBox);
+    const int l = Scaled(1);
     for (int i = 0; i <= g.intervals; ++i) {
         int x = t.left + MulDiv(i, t.right - t.left, g.intervals);
         if (x >= t.right)
-            x = t.right - 1;
-        MoveToEx(dc, x, t.top, nullptr);
-        LineTo(dc, x, t.bottom);
+            x = t.right - l;
+        if (l == 1) {
+            MoveToEx(dc, x, t.top, nullptr);
+            LineTo(dc, x, t.bottom);
+        } else {
+            // A wide mark in the pen's colour, centred where the thin one stands.
+            LOGPEN pen{};
+            GetObjectA(GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen);
+            GdiObject<HBRUSH> brush(CreateSolidBrush(pen.lopnColor));
+            int left = x - l / 2;
+            if (left + l > t.right)
+                left = t.right - l;
+            if (left < t.left)
+                left = t.left;
+            const RECT mark{left, t.top, left + l, t.bottom};
+            if (brush)
+                FillRect(dc, &mark, brush);
+        }
     }
 }
 
@@ -178,7 +199,7 @@ void PaintGauge(HWND window, HDC dc)
     GetClientRect(window, &client);
     PositionGuard position(dc);
     const TextColours colours = SaveColours(dc);
-    AskParent(window, dc);
+    HBRUSH background = AskParent(window, dc);
     SetBkMode(dc, TRANSPARENT);
     {
         SelectGuard font(dc, GaugeFont(window));
@@ -195,6 +216,10 @@ void PaintGauge(HWND window, HDC dc)
 
         if (g.caption) {
             RECT r = ToRect(g.captionBox);
+            // A repaint without erasing must not draw the caption over itself:
+            // the smoothed edges of large fonts would darken.
+            if (background)
+                FillRect(dc, &r, background);
             DrawTextA(dc, caption, captionLength, &r, DT_CENTER | DT_VCENTER);
         }
         DrawBar(dc, ToRect(g.bar), percent);
