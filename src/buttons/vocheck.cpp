@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
@@ -28,10 +29,46 @@ UINT Type(HWND window) { return TypeOf(Style(window)); }
 
 using CheckRecord = RecordLock<CheckBlock>;
 
+// What an accessibility client reads: a check box or radio button, or in
+// tab mode a page tab, selected while its page is shown.
+LONG AccessibleRole(HWND window)
+{
+    if (Style(window) & VCS_TAB)
+        return ROLE_SYSTEM_PAGETAB;
+    return IsRadio(Type(window)) ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+}
+
+DWORD AccessibleState(HWND window)
+{
+    const UINT state = State(window);
+    DWORD bits = (state & (CST_PUSHED | CST_TRACKING)) ? STATE_SYSTEM_PRESSED : 0;
+    if (Style(window) & VCS_TAB)
+        bits |= STATE_SYSTEM_SELECTABLE | ((state & CST_CHECKED) ? STATE_SYSTEM_SELECTED : 0);
+    else if (state & CST_CHECKED)
+        bits |= STATE_SYSTEM_CHECKED;
+    return bits;
+}
+
+const char* AccessibleAction(HWND window)
+{
+    if (Style(window) & VCS_TAB)
+        return kActionSwitch;
+    if (IsRadio(Type(window)))
+        return kActionCheck;
+    return (State(window) & CST_CHECKED) ? kActionUncheck : kActionCheck;
+}
+
+constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kMnemonics | kLabelled, StoredCaption,
+                                     AccessibleState, nullptr, AccessibleAction};
+
 // A hidden control shows nothing; it paints when it is shown.
 void ChangeCheckState(HWND window, CheckBlock* b, UINT flags, BOOL set)
 {
-    if (ChangeState(window, flags, set) && b && IsWindowVisible(window))
+    const DWORD seen = AccessibleState(window);
+    if (!ChangeState(window, flags, set))
+        return;
+    NotifyStateChange(window, seen, AccessibleState(window));
+    if (b && IsWindowVisible(window))
         PaintNow(window, [&](HDC dc) { PaintCheck(window, *b, dc); });
 }
 
@@ -47,22 +84,43 @@ void SetCheck(HWND window, CheckBlock* b, bool check)
         SetWindowLongA(window, GWL_STYLE, next);
 }
 
-// Unchecks the rest of the group and checks the control last. The walk
-// ends when it comes back to the control, when the dialog manager finds no
-// next item, or after as many steps as the parent has children (a hidden or
-// disabled control is skipped by the dialog manager and never comes back).
+// A member of the control's group that the walk unchecks: a radio button of
+// any class (by its dialog code, so never a check box that shares the
+// group), visible and enabled as the dialog manager's group order has it.
+void UncheckIfRadio(HWND w)
+{
+    const LONG style = GetWindowLongA(w, GWL_STYLE);
+    if ((style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE &&
+        (SendMessageA(w, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+        SendMessageA(w, BM_SETCHECK, 0, 0);
+}
+
+bool StartsGroup(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & WS_GROUP) != 0; }
+
+// Unchecks the rest of the group and checks the control last, in one pass
+// over the siblings: backwards from the control to the group's first member
+// (the nearest WS_GROUP), then from the group's last member (before the next
+// WS_GROUP) back to the control, the order of the dialog manager's previous
+// item. Each next window is taken before the member is told: its answer may
+// move or destroy windows.
 void CheckGroup(HWND window)
 {
-    if (HWND parent = GetParent(window)) {
-        int bound = 1;
-        for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-            ++bound;
-        HWND w = window;
-        for (int step = 0; step < bound; ++step) {
-            w = GetNextDlgGroupItem(parent, w, TRUE);
-            if (!w || w == window)
-                break;
-            SendMessageA(w, BM_SETCHECK, 0, 0);
+    if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) {
+        if (!StartsGroup(window)) {
+            for (HWND w = GetWindow(window, GW_HWNDPREV); w;) {
+                const HWND previous = GetWindow(w, GW_HWNDPREV);
+                const bool first = StartsGroup(w);
+                UncheckIfRadio(w);
+                w = first ? nullptr : previous;
+            }
+        }
+        HWND last = window;
+        for (HWND w = GetWindow(window, GW_HWNDNEXT); w && !StartsGroup(w); w = GetWindow(w, GW_HWNDNEXT))
+            last = w;
+        for (HWND w = last; w && w != window && !StartsGroup(w);) {
+            const HWND previous = GetWindow(w, GW_HWNDPREV);
+            UncheckIfRadio(w);
+            w = previous;
         }
     }
     SendMessageA(window, BM_SETCHECK, 1, 0);
@@ -157,6 +215,8 @@ LRESULT OnFocus(HWND window, const CheckRecord& record, UINT message)
     }
     if (b)
         DrawCheckFocus(window, *b);
+    if (message == WM_SETFOCUS)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
     if (message == WM_SETFOCUS && Type(window) == BS_AUTORADIOBUTTON) {
         ClickCheck(window, b, true);
         if (!record.Alive())
@@ -237,13 +297,20 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
     case WM_ENABLE:
         ChangeCheckState(window, b, CST_DISABLED, wParam == 0);
         return 0;
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
         if (b)
             b->captionWidth = 0;
         InvalidateRect(window, nullptr, TRUE);
-        return ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+        const LRESULT set = ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
+        return set;
+    }
     case WM_GETTEXT:
         return ControlGetText(window, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        break;
     case WM_PAINT:
         return OnPaint(window, b);
     case WM_PRINTCLIENT:

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/accessible.h"
 #include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
@@ -26,6 +27,31 @@ constexpr int kMarkedPeriodSlots = 7200;
 constexpr LPARAM kKeepHolidayList = -1;
 
 HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGshedBlockWord)); }
+
+// What an accessibility client reads: named by its label, with the date
+// as its value ("5.3.2020": the control's date text without its blanks).
+int AccessibleValue(HWND window, char* text, int size)
+{
+    char shown[32] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    int n = 0;
+    for (const char* c = shown; *c && n + 1 < size; ++c)
+        if (*c != ' ')
+            text[n++] = *c;
+    text[n] = 0;
+    return n;
+}
+
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_CLIENT, nullptr, kLabelled, nullptr, nullptr, AccessibleValue,
+                                     nullptr};
+
+// Told as soon as the date is set, before the parent hears of it (which
+// may destroy the control).
+void NotifyDateChange(HWND window, const DATEREC& before, const DATEREC& after)
+{
+    if (before.day != after.day || before.month != after.month || before.year != after.year)
+        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
+}
 
 // Codes 5 to 7 go to the parent of the creation data, under the id of that time.
 void Notify(const GshedData& g, HWND window, WORD code)
@@ -190,6 +216,8 @@ LRESULT OnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const bool gained = message == WM_SETFOCUS;
     SetWindowLongA(window, kGshedFocusWord, gained ? 1 : 0);
     Invalidate(window, false);
+    if (gained)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
     // Unlike the date codes: the parent and the id of the moment.
     NotifyParent(window, gained ? GSHN_SETFOCUS : GSHN_KILLFOCUS);
     return DefWindowProcA(window, message, wParam, lParam);
@@ -224,21 +252,23 @@ void OnSetFont(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
     Invalidate(window, lParam != 0);
 }
 
+// The system stores the caller's text first (it reads the pointer once and
+// refuses one it cannot read); the date is parsed from the stored copy.
 LRESULT OnSetText(HWND window, LPARAM lParam)
 {
-    if (const char* text = reinterpret_cast<const char*>(lParam)) {
-        char head[19];
-        size_t n = 0;
-        for (; n < sizeof head - 1 && text[n]; ++n)
-            head[n] = text[n];
-        head[n] = 0;
+    const LRESULT result = DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+    if (lParam && result == TRUE) {
+        char head[19] = {};
+        DefWindowProcA(window, WM_GETTEXT, sizeof head, reinterpret_cast<LPARAM>(head));
         DATEPERIOD entry{};
         dates::ParsePeriod(head, &entry);
         SendMessageA(window, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&entry.from));
     }
-    return DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+    return result;
 }
 
+// lstrcpynA guards the copy: a buffer the caller cannot give gets nothing
+// and the answer 0, as the system's own WM_GETTEXT does.
 LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
 {
     char* buffer = reinterpret_cast<char*>(lParam);
@@ -248,8 +278,8 @@ LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
     size_t n = static_cast<size_t>(dates::FormatDateText(g.date, text, sizeof text));
     if (n > size - 1)
         n = size - 1;
-    std::memcpy(buffer, text, n);
-    buffer[n] = 0;
+    if (!lstrcpynA(buffer, text, static_cast<int>(n + 1)))
+        return 0;
     return static_cast<LRESULT>(n);
 }
 
@@ -258,8 +288,10 @@ bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
 {
     DATEREC today{};
     dates::CurrentDate(&today);
+    const DATEREC before = g.date;
     const int dayBefore = g.date.day;
     const dates::KeyStep step = dates::StepByKey(&g.date, static_cast<unsigned>(key), today);
+    NotifyDateChange(window, before, g.date);
     switch (step.action) {
     case dates::KeyAction::Ignored:
         return false;
@@ -292,11 +324,23 @@ void OnBoxChoice(HWND window, GshedData& g)
 {
     const int month = static_cast<int>(SendMessageA(g.monthBox, CB_GETCURSEL, 0, 0));
     const int year = static_cast<int>(SendMessageA(g.yearBox, CB_GETCURSEL, 0, 0));
+    const DATEREC before = g.date;
     dates::ChooseFromBoxes(&g.date, month, year);
+    NotifyDateChange(window, before, g.date);
     BuildHolidayMarks(g);
     Notify(g, window, GSHN_PAGECHANGED);
     Invalidate(window, false);
 }
+
+// The date that the last first click of a pair selected when it turned the
+// page. The second click finds another day under the mouse on the new page;
+// it chooses this one. Only a first click sets it, and every first click
+// does, so a second click always sees the one of its own pair.
+struct PageTurningClick {
+    HWND window;
+    DATEREC date;
+};
+thread_local PageTurningClick LastPageTurn{};
 
 // The first click of a pair selects the cell (turning the page for a day of
 // another month); the second chooses a day of the page it was shown on.
@@ -309,9 +353,20 @@ void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
     const int y = static_cast<short>(HIWORD(lParam));
     DATEREC cell{};
     bool otherPage = false;
-    if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+    bool hit = false;
+    if (second && LastPageTurn.window == window) {
+        cell = LastPageTurn.date;
+        otherPage = cell.month != g.date.month || cell.year != g.date.year;
+        hit = true;
+    } else {
+        hit = dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage);
+    }
+    LastPageTurn = PageTurningClick{!second && hit && otherPage ? window : nullptr, cell};
+    if (hit) {
+        const DATEREC before = g.date;
         const int dayBefore = g.date.day;
         g.date = cell;
+        NotifyDateChange(window, before, g.date);
         if (otherPage)
             RebuildPage(window, g);
         else if (cell.day != dayBefore)
@@ -350,7 +405,9 @@ LRESULT OnSetDate(HWND window, GshedData& g, LPARAM lParam)
         return 0;
     const bool otherPage = date.month != g.date.month || date.year != g.date.year;
     const bool otherDay = date.day != g.date.day;
+    const DATEREC before = g.date;
     g.date = date;
+    NotifyDateChange(window, before, g.date);
     if (otherPage)
         RebuildPage(window, g);
     else if (otherDay)
@@ -472,6 +529,10 @@ LRESULT CALLBACK GshedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         return OnFocus(window, message, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        return DefWindowProcA(window, message, wParam, lParam);
     }
     const HLOCAL block = Block(window);
     LRESULT result;

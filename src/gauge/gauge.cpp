@@ -3,6 +3,7 @@
 // All state lives in three window words and the window text.
 #include "gauge/gauge.h"
 
+#include "core/accessible.h"
 #include "core/draw3d.h"
 #include "core/library.h"
 #include "gauge/gaugelayout.h"
@@ -61,6 +62,28 @@ void DrawBox(HDC dc, const RECT& r, bool raised)
 }
 
 RECT ToRect(const GaugeBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; }
+
+// Position against range, rounded; -1 for a range of 0.
+int Percent(HWND window)
+{
+    return MulDiv(GetWindowLongA(window, kPositionWord), 100, GetWindowLongA(window, kRangeWord));
+}
+
+constexpr int kPercentText = 24;
+int PercentText(int percent, char (&text)[kPercentText]) { return wsprintfA(text, "%d %%", percent); }
+
+// What an accessibility client reads: a progress bar named by its caption
+// (or its label), whose value is the percentage as it is shown.
+int AccessibleValue(HWND window, char* text, int size)
+{
+    char shown[kPercentText];
+    const int n = PercentText(Percent(window), shown);
+    return n < size ? (lstrcpynA(text, shown, size), n) : -1;
+}
+
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PROGRESSBAR, nullptr,
+                                     kOwnCaption | kMnemonics | kLabelled | kNeverFocused | kReadOnly, StoredCaption,
+                                     nullptr, AccessibleValue, nullptr};
 
 void DrawBar(HDC dc, const RECT& bar, int percent)
 {
@@ -206,8 +229,7 @@ void PaintGauge(HWND window, HDC dc)
         char caption[100];
         const int captionLength = GetWindowTextA(window, caption, sizeof caption);
         const GaugeLayout g = MeasureGauge(window, dc, client, captionLength > 0);
-        const int percent = MulDiv(GetWindowLongA(window, kPositionWord), 100,
-                                   GetWindowLongA(window, kRangeWord));
+        const int percent = Percent(window);
         // Painting over the old picture is right while the boxes of the bar
         // cover the old percentage; digits taller than the bar would stay
         // above or below it, so then the background goes first.
@@ -224,8 +246,8 @@ void PaintGauge(HWND window, HDC dc)
         }
         DrawBar(dc, ToRect(g.bar), percent);
         if (g.percent) {
-            char text[24];
-            const int n = wsprintfA(text, "%d %%", percent);
+            char text[kPercentText];
+            const int n = PercentText(percent, text);
             RECT r = ToRect(g.percentBox);
             DrawTextA(dc, text, n, &r, DT_CENTER | DT_VCENTER);
         }
@@ -248,10 +270,14 @@ LRESULT OnPaint(HWND window)
     return 0;
 }
 
-void RepaintNow(HWND window)
+// The new value on screen before the message returns, and told to
+// accessibility clients when the percentage changed.
+void RepaintNow(HWND window, int percentBefore)
 {
     InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
+    if (Percent(window) != percentBefore)
+        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
 }
 
 }  // namespace
@@ -263,10 +289,17 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         SetWindowLongA(window, kRangeWord, 100);
         SetWindowLongA(window, kPositionWord, 0);
         return 0;
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
         // Erased: the caption is drawn transparently, and a caption that
         // comes or goes moves the bar.
         InvalidateRect(window, nullptr, TRUE);
+        const LRESULT set = DefWindowProcA(window, message, wParam, lParam);
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
+        return set;
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
         break;
     case WM_PAINT:
         return OnPaint(window);
@@ -282,17 +315,21 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             InvalidateRect(window, nullptr, TRUE);
         return 0;
     case GGM_SETRANGE:
-    case GGM_SETPOS:
+    case GGM_SETPOS: {
         // The message number above WM_USER is the index of the word it sets.
+        const int before = Percent(window);
         SetWindowLongA(window, static_cast<int>(message - WM_USER), static_cast<LONG>(wParam));
-        RepaintNow(window);
+        RepaintNow(window, before);
         return 0;
-    case GGM_ADDPOS:
+    }
+    case GGM_ADDPOS: {
+        const int before = Percent(window);
         SetWindowLongA(window, kPositionWord,
                        static_cast<LONG>(static_cast<DWORD>(GetWindowLongA(window, kPositionWord)) +
                                          static_cast<DWORD>(wParam)));
-        RepaintNow(window);
+        RepaintNow(window, before);
         return 0;
+    }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

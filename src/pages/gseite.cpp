@@ -6,12 +6,18 @@
 // page list, the layout and the parent hook have units of their own.
 #include "pages/gseite.h"
 
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
 namespace {
 
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+
+// What an accessibility client reads: the list of the page tabs, named by
+// its label. The tabs are its siblings and speak for themselves.
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PAGETABLIST, nullptr, kLabelled | kNeverFocused, nullptr,
+                                     nullptr, nullptr, nullptr};
 
 // ---------------------------------------------------------------- handlers
 
@@ -216,6 +222,10 @@ LRESULT CALLBACK GseiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return HTTRANSPARENT;
     case WM_GETDLGCODE:
         return DLGC_STATIC;
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_CREATE:
         NewRecord(window, kSwitchDataWord, sizeof(SwitchData));
         break;

@@ -805,6 +805,77 @@ TEST_F(Gshed, HeaderSeparatorAndWeekdayRow)
     }
 }
 
+// Repaints of a new date do not erase: every pixel they touch is drawn
+// opaque, so after many of them the control looks as freshly painted, also
+// in fonts whose letters reach beyond their boxes.
+struct RepaintFont {
+    const char* face;  // null: the library's own font
+    int height, weight;
+    BOOL italic;
+};
+
+void PrintTo(const RepaintFont& f, std::ostream* os)
+{
+    *os << (f.face ? f.face : "ControlFont") << " " << f.height << (f.italic ? " italic" : "");
+}
+
+class GshedRepaint : public Gshed, public ::testing::WithParamInterface<RepaintFont> {};
+
+TEST_P(GshedRepaint, ValueRepaintsEqualAFullRepaint)
+{
+    const RepaintFont& f = GetParam();
+    HWND c = Create(",D", 0, 360, 260);
+    HFONT font = nullptr;
+    if (f.face) {
+        font = CreateFontA(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, f.face);
+        SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
+    }
+    ASSERT_EQ(SetDate(c, D(7, 6, 2020)), 1);
+    InvalidateRect(c, nullptr, TRUE);
+    UpdateWindow(c);
+    // Dates whose header and marks differ: weekday names of other widths,
+    // other pages, another year.
+    const DATEREC dates[] = {D(24, 6, 2020), D(1, 7, 2020), D(31, 5, 2020), D(29, 12, 2019), D(7, 6, 2020)};
+    for (int round = 0; round < 20; ++round)
+        for (const DATEREC& d : dates) {
+            ASSERT_EQ(SetDate(c, d), 1);
+            UpdateWindow(c);
+        }
+    const Capture repainted(c);
+    InvalidateRect(c, nullptr, TRUE);
+    const Capture fresh = Painted(c);
+    ASSERT_EQ(repainted.width(), fresh.width());
+    int differing = 0;
+    POINT first{-1, -1};
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (repainted.At(x, y) != fresh.At(x, y) && differing++ == 0)
+                first = POINT{x, y};
+    EXPECT_EQ(differing, 0) << "first at " << first.x << "," << first.y << ": "
+                            << testbed::Hex(repainted.At(first.x, first.y)) << " instead of "
+                            << testbed::Hex(fresh.At(first.x, first.y));
+    DestroyWindow(c);
+    if (font)
+        DeleteObject(font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, GshedRepaint,
+                         ::testing::Values(RepaintFont{nullptr, 0, 0, FALSE},
+                                           RepaintFont{"Arial", -15, FW_BOLD, FALSE},
+                                           RepaintFont{"Arial", -15, FW_BOLD, TRUE},
+                                           RepaintFont{"Times New Roman", 22, FW_NORMAL, TRUE}),
+                         [](const ::testing::TestParamInfo<RepaintFont>& info) {
+                             const RepaintFont& f = info.param;
+                             if (!f.face)
+                                 return std::string("ControlFont");
+                             std::string name;
+                             for (const char* p = f.face; *p; ++p)
+                                 if (*p != ' ')
+                                     name += *p;
+                             return name + std::to_string(f.height < 0 ? -f.height : f.height) +
+                                    (f.weight == FW_BOLD ? "Bold" : "") + (f.italic ? "Italic" : "");
+                         });
+
 TEST_F(Gshed, FocusOutlineAndBorder)
 {
     HWND plain = Create(",P", 0, 240, 180, 101, 0, 0);
