@@ -28,19 +28,25 @@ HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongA(win
 HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGtextFieldWord)); }
 
 // The parent erases and repaints its background under the control, and the
-// control repaints over it; the control is invalidated too in case the
-// parent clips its children.
+// control repaints over it. A parent that does not clip its children passes
+// the invalidation on to the child windows in the area, the control among
+// them; one that clips them (or an owner, for a pop-up) does not, and the
+// control is invalidated itself.
 void InvalidateUnder(HWND window)
 {
     if (!IsWindowVisible(window))
         return;
     RECT r;
     GetClientRect(window, &r);
-    if (HWND parent = GetParent(window)) {
+    HWND parent = GetParent(window);
+    if (parent) {
         MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&r), 2);
         InvalidateRect(parent, &r, TRUE);
     }
-    InvalidateRect(window, nullptr, FALSE);
+    const bool passedOn = parent && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) &&
+                          !(GetWindowLongA(parent, GWL_STYLE) & (WS_CLIPCHILDREN | WS_MINIMIZE));
+    if (!passedOn)
+        InvalidateRect(window, nullptr, FALSE);
 }
 
 void PaintGtext(HWND window, HDC dc)
