@@ -124,6 +124,20 @@ LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
+// The parent's invalidation under a changed control also marks the frames
+// of the child windows there, and the default frame painting fetches a
+// window DC even where there is no frame to draw: only a control with a
+// border or scroll bars has one.
+LRESULT OnNcPaint(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    if (outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom)
+        return 0;
+    return DefWindowProcA(window, WM_NCPAINT, wParam, lParam);
+}
+
 }  // namespace
 
 LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -158,6 +172,8 @@ LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return OnSetFont(window, wParam, lParam);
     case WM_NCDESTROY:
         return OnNcDestroy(window, wParam, lParam);
+    case WM_NCPAINT:
+        return OnNcPaint(window, wParam, lParam);
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_GETDLGCODE:

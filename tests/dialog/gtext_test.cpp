@@ -283,6 +283,22 @@ TEST(Gtext, TextChangeRepaintsWhereTheParentDoesNotPassItsInvalidationOn)
     }
 }
 
+// The system's border round a control comes back when the parent paints
+// over it.
+TEST(Gtext, BorderComesBackAfterTheParentPaintsOverIt)
+{
+    Panel panel;
+    HWND text = panel.Text("Rand", WS_BORDER, 10, 10, 80, 30);
+    RECT outer;
+    GetWindowRect(text, &outer);
+    MapWindowPoints(nullptr, panel.hwnd(), reinterpret_cast<POINT*>(&outer), 2);
+    const COLORREF border = Capture(panel.hwnd()).At(outer.left, outer.top + 10);
+    ASSERT_NE(Hex(border), Hex(kBlue));
+    InvalidateRect(panel.hwnd(), nullptr, TRUE);
+    testbed::PumpMessages();
+    EXPECT_EQ(Hex(Capture(panel.hwnd()).At(outer.left, outer.top + 10)), Hex(border));
+}
+
 TEST(Gtext, TransparentForTheMouseAndStaticForTheDialogManager)
 {
     Panel panel;
