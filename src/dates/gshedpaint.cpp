@@ -48,6 +48,14 @@ private:
 
 RECT ToRect(const PixelRect& p) { return RECT{p.left, p.top, p.right, p.bottom}; }
 
+// The outline of FrameOutline a line's width wide, growing inwards.
+void WideOutline(HDC dc, int x, int y, int w, int h)
+{
+    const int l = Scaled(1);
+    for (int k = 0; k < l; ++k)
+        FrameOutline(dc, x + k, y + k, w - 2 * k, h - 2 * k);
+}
+
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
 {
     const RECT r{left, top, right, bottom};
@@ -75,15 +83,17 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
     ExtTextOutA(dc, cell.left + Scaled(2), cell.top + Scaled(tall ? 4 : 1), ETO_OPAQUE | ETO_CLIPPED, &r,
                 DayText(day), 2, nullptr);
 
-    FrameOutline(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    WideOutline(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 
-    // Bars of 2 pixels (1 in a short cell) at 96 DPI.
+    // Bars of 2 pixels (1 in a short cell) at 96 DPI, above the outline's
+    // inner lines.
     const int bar = Scaled(tall ? 2 : 1), period = Scaled(2);
+    const int floor = cell.bottom - (Scaled(1) - 1);
     if (mark & CM_HOLIDAYBAR)
-        Fill(dc, cell.left, cell.bottom - bar, cell.right, cell.bottom, kRed);
+        Fill(dc, cell.left, floor - bar, cell.right, floor, kRed);
     if (tall) {
         const int mid = CellMiddle(cell);
-        const int top = cell.bottom - bar - period, bottom = cell.bottom - bar;
+        const int top = floor - bar - period, bottom = floor - bar;
         if (mark & CM_BARLEFT)
             Fill(dc, cell.left, top, mid, bottom, (mark & CM_BARLEFT2) ? kBlue : kGreen);
         if (mark & CM_BARRIGHT)
@@ -116,10 +126,14 @@ void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool foc
     ExtTextOutA(dc, layout.headerRight, layout.headerTop, ETO_CLIPPED, &client, header, length, nullptr);
 
     {
+        // A white and a dark line, each a line's width.
+        const int l = Scaled(1), y = layout.separatorY;
         SelectGuard pen(dc, GetStockObject(WHITE_PEN));
-        Line(dc, layout.separatorLeft, layout.separatorY, layout.separatorRight + 1, layout.separatorY);
+        for (int k = 0; k < l; ++k)
+            Line(dc, layout.separatorLeft, y + k, layout.separatorRight + 1, y + k);
         SelectObject(dc, DarkGrayPen);
-        Line(dc, layout.separatorLeft, layout.separatorY + 1, layout.separatorRight + 1, layout.separatorY + 1);
+        for (int k = l; k < 2 * l; ++k)
+            Line(dc, layout.separatorLeft, y + k, layout.separatorRight + 1, y + k);
     }
 
     // Opaque and clipped to its column, so a repaint without erasing leaves
@@ -174,5 +188,5 @@ void PaintGshed(HWND window, HDC dc, GshedData* data)
     }
     // Wipes out the dotted frame of an earlier painting.
     SelectGuard pen(dc, LightGrayPen);
-    FrameOutline(dc, 0, 0, W - 1, H - 1);
+    WideOutline(dc, 0, 0, W - 1, H - 1);
 }
