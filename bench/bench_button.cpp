@@ -4,10 +4,8 @@
 // once enabled and once disabled.
 #include <windows.h>
 
-#include <cstdio>
-
 #include "vomex32.h"
-#include "benchclock.h"
+#include "benchsides.h"
 
 namespace {
 
@@ -27,8 +25,7 @@ int main()
 {
     // Calling the library is also what keeps vomex32.dll among the imports.
     InitVomex();
-    HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200,
-                                  nullptr, nullptr, nullptr, nullptr);
+    HWND parent = BenchParent(400, 200);
     const int W = 100, H = 30;
     // Identifier 1: the library's green tick, 24 x 25.
     HWND vomex = CreateWindowExA(0, VOMEX_CLASS_BUTTON, "OK", WS_CHILD | WS_VISIBLE, 10, 10, W, H,
@@ -43,22 +40,21 @@ int main()
     SendMessageA(platform, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(tick));
     UpdateWindow(parent);
 
-    const int n = 2000;
-    const SideBySide t = BestOf(5, [&] { return PerCall(n, [&](int) { Cycle(vomex); }); },
-                                [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
-    std::printf("BM_SETSTATE 1 and 0 (VOMEX %dx%d, picture 24x25):   %8.2f us\n", W, H, t.ours * 1e6);
-    std::printf("BM_SETSTATE 1 and 0 (Button BS_BITMAP, same size): %8.2f us\n", t.platform * 1e6);
-    std::printf("ratio VOMEX / Button: %.2f\n", t.ours / t.platform);
+    // Short rounds, many of them: the median stands up to a busy machine.
+    const int n = 200, rounds = 31;
+    const Medians t = MedianOf(rounds, [&] { return PerCall(n, [&](int) { Cycle(vomex); }); },
+                               [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
+    PrintSides(Label("BM_SETSTATE 1 and 0 (VOMEX %dx%d, picture 24x25):   ", W, H),
+               "BM_SETSTATE 1 and 0 (Button BS_BITMAP, same size): ", "VOMEX / Button", t);
 
     // Disabled, the picture is drawn grayed through the checkerboard brush.
     EnableWindow(vomex, FALSE);
     EnableWindow(platform, FALSE);
     UpdateWindow(parent);
-    const SideBySide d = BestOf(5, [&] { return PerCall(n, [&](int) { Cycle(vomex); }); },
-                                [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
-    std::printf("disabled, BM_SETSTATE 1 and 0 (VOMEX):           %8.2f us\n", d.ours * 1e6);
-    std::printf("disabled, BM_SETSTATE 1 and 0 (Button BS_BITMAP): %8.2f us\n", d.platform * 1e6);
-    std::printf("ratio disabled VOMEX / Button: %.2f\n", d.ours / d.platform);
+    const Medians d = MedianOf(rounds, [&] { return PerCall(n, [&](int) { Cycle(vomex); }); },
+                               [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
+    PrintSides("disabled, BM_SETSTATE 1 and 0 (VOMEX):           ",
+               "disabled, BM_SETSTATE 1 and 0 (Button BS_BITMAP): ", "disabled VOMEX / Button", d);
     DestroyWindow(parent);
     DeleteObject(tick);
     ExitVomex();

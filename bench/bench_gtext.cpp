@@ -43,9 +43,10 @@ int main()
     SendMessageA(platform, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     UpdateWindow(parent);
 
-    const int n = 2000;
-    const SideBySide t = BestOf(5, [&] { return PerCall(n, [&](int i) { Change(parent, ours, i); }); },
-                                [&] { return PerCall(n, [&](int i) { Change(parent, platform, i); }); });
+    // Short rounds, many of them: the median stands up to a busy machine.
+    const int n = 200;
+    const Medians t = MedianOf(31, [&] { return PerCall(n, [&](int i) { Change(parent, ours, i); }); },
+                               [&] { return PerCall(n, [&](int i) { Change(parent, platform, i); }); });
     PrintSides(Label("SetWindowText and repaint (GTEXT %dx%d, single line):  ", W, H),
                "SetWindowText and repaint (Static SS_LEFT, same size): ", "GTEXT / Static", t);
     DestroyWindow(parent);

@@ -36,9 +36,10 @@ int main()
     SendMessageA(platform, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     UpdateWindow(parent);
 
-    const int n = 2000;
-    const SideBySide t = BestOf(5, [&] { return PerCall(n, [&](int) { Cycle(ours); }); },
-                                [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
+    // Short rounds, many of them: the median stands up to a busy machine.
+    const int n = 200;
+    const Medians t = MedianOf(31, [&] { return PerCall(n, [&](int) { Cycle(ours); }); },
+                               [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
     PrintSides(Label("BM_SETCHECK 1 and 0 (VOCHECK %dx%d, picture 13x13):   ", W, H),
                "BM_SETCHECK 1 and 0 (Button BS_AUTOCHECKBOX, same size): ", "VOCHECK / Button", t);
     DestroyWindow(parent);

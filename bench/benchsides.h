@@ -49,4 +49,13 @@ inline void PrintSides(const std::string& ours, const std::string& platform, con
     std::printf("ratio %s: %.2f\n", ratio, t.ours / t.platform);
 }
 
+// The same for medians: "<ours label> <us>", "<platform label> <us>" (the
+// medians of each side), "ratio <name>: <median of the rounds' ratios>".
+inline void PrintSides(const std::string& ours, const std::string& platform, const char* ratio, const Medians& m)
+{
+    std::printf("%s%8.2f us\n", ours.c_str(), m.median.ours * 1e6);
+    std::printf("%s%8.2f us\n", platform.c_str(), m.median.platform * 1e6);
+    std::printf("ratio %s: %.2f (median of %d rounds)\n", ratio, m.ratio, m.rounds);
+}
+
 #endif

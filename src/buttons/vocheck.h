@@ -45,11 +45,12 @@ constexpr size_t kCheckFieldNameLength = 19;
 // keeps for itself behind it.
 struct CheckBlock {
     CheckData data;
-    // Memory DC holding the picture of the current state, made at the first
-    // painting; released before the pictures are deleted.
-    HDC pictureDc;
-    HGDIOBJ pictureDcDefault;  // the bitmap the DC came with
-    HBITMAP selected;          // the picture now selected into it
+    // A memory DC per picture with the picture selected, made the first time
+    // that picture is shown, so that a change of state selects nothing;
+    // released before the pictures are deleted. A picture held in several
+    // fields (tab mode) has its DC at the first of them.
+    HDC pictureDcs[4];
+    HGDIOBJ pictureDcDefaults[4];  // the bitmap each DC came with
     // Whether the caption fits its rectangle, as measured on the screen for
     // this client size and picture width; captionWidth 0: not measured.
     // A new text or font drops it.
@@ -70,7 +71,7 @@ void DrawCheckFocus(HWND window, CheckBlock& b);
 // The printable form for BWM_PAINTDC, in the caller's units and mapping mode.
 void PaintCheckToDC(HWND window, HDC dc, const RECT& rect);
 
-// Deselects the current picture and deletes the memory DC.
+// Deselects the pictures from their memory DCs and deletes the DCs.
 void ReleasePictureDc(CheckBlock& b);
 
 #endif

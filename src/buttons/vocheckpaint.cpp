@@ -37,26 +37,30 @@ int PictureFactorIn(SIZE size, int H)
 // The width the state's picture is drawn at.
 int DrawnWidth(SIZE size, int H) { return size.cx * PictureFactorIn(size, H); }
 
-// The control's memory DC with the picture selected; made on first use.
-// Compatible with the screen, where the pictures were loaded for.
+// The memory DC that holds the picture, made on first use. Compatible with
+// the screen, where the pictures were loaded for. Selecting a bitmap into a
+// context costs more than the rest of a painting, so each picture keeps its
+// own context.
 HDC PictureDc(CheckBlock& b, HBITMAP picture)
 {
-    if (!b.pictureDc) {
-        b.pictureDc = CreateCompatibleDC(nullptr);
-        b.pictureDcDefault = nullptr;
-        b.selected = nullptr;
-        if (!b.pictureDc)
-            return nullptr;
+    int slot = 0;
+    while (slot < 3 && b.data.pictures[slot] != picture)
+        ++slot;
+    if (b.data.pictures[slot] != picture)
+        return nullptr;
+    if (b.pictureDcs[slot])
+        return b.pictureDcs[slot];
+    HDC memory = CreateCompatibleDC(nullptr);
+    if (!memory)
+        return nullptr;
+    HGDIOBJ old = SelectObject(memory, picture);
+    if (!old) {
+        DeleteDC(memory);
+        return nullptr;
     }
-    if (b.selected != picture) {
-        HGDIOBJ old = SelectObject(b.pictureDc, picture);
-        if (!old)
-            return nullptr;
-        if (!b.pictureDcDefault)
-            b.pictureDcDefault = old;
-        b.selected = picture;
-    }
-    return b.pictureDc;
+    b.pictureDcs[slot] = memory;
+    b.pictureDcDefaults[slot] = old;
+    return memory;
 }
 
 // A caption that fits its rectangle needs no clipping, and clipping a window
@@ -91,14 +95,14 @@ HBITMAP StatePicture(const CheckData& d, UINT state)
 
 void ReleasePictureDc(CheckBlock& b)
 {
-    if (!b.pictureDc)
-        return;
-    if (b.pictureDcDefault)
-        SelectObject(b.pictureDc, b.pictureDcDefault);
-    DeleteDC(b.pictureDc);
-    b.pictureDc = nullptr;
-    b.pictureDcDefault = nullptr;
-    b.selected = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        if (!b.pictureDcs[i])
+            continue;
+        SelectObject(b.pictureDcs[i], b.pictureDcDefaults[i]);
+        DeleteDC(b.pictureDcs[i]);
+        b.pictureDcs[i] = nullptr;
+        b.pictureDcDefaults[i] = nullptr;
+    }
 }
 
 void PaintCheck(HWND window, CheckBlock& b, HDC dc)

@@ -28,19 +28,25 @@ HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongA(win
 HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGtextFieldWord)); }
 
 // The parent erases and repaints its background under the control, and the
-// control repaints over it; the control is invalidated too in case the
-// parent clips its children.
+// control repaints over it. A parent that does not clip its children passes
+// the invalidation on to the child windows in the area, the control among
+// them; one that clips them (or an owner, for a pop-up) does not, and the
+// control is invalidated itself.
 void InvalidateUnder(HWND window)
 {
     if (!IsWindowVisible(window))
         return;
     RECT r;
     GetClientRect(window, &r);
-    if (HWND parent = GetParent(window)) {
+    HWND parent = GetParent(window);
+    if (parent) {
         MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&r), 2);
         InvalidateRect(parent, &r, TRUE);
     }
-    InvalidateRect(window, nullptr, FALSE);
+    const bool passedOn = parent && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) &&
+                          !(GetWindowLongA(parent, GWL_STYLE) & (WS_CLIPCHILDREN | WS_MINIMIZE));
+    if (!passedOn)
+        InvalidateRect(window, nullptr, FALSE);
 }
 
 void PaintGtext(HWND window, HDC dc)
@@ -118,6 +124,20 @@ LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
+// The parent's invalidation under a changed control also marks the frames
+// of the child windows there, and the default frame painting fetches a
+// window DC even where there is no frame to draw: only a control with a
+// border or scroll bars has one.
+LRESULT OnNcPaint(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    if (outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom)
+        return 0;
+    return DefWindowProcA(window, WM_NCPAINT, wParam, lParam);
+}
+
 }  // namespace
 
 LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -152,6 +172,8 @@ LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return OnSetFont(window, wParam, lParam);
     case WM_NCDESTROY:
         return OnNcDestroy(window, wParam, lParam);
+    case WM_NCPAINT:
+        return OnNcPaint(window, wParam, lParam);
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_GETDLGCODE:

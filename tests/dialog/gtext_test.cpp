@@ -253,6 +253,52 @@ TEST(Gtext, TextChangeShowsTheParentWhereTheOldTextWas)
     EXPECT_EQ(c.Count(shorter.cx + 1, 0, 250, 30, kBlack), 0);
 }
 
+// Where the parent's invalidation does not reach the control (a parent that
+// clips its children, or the owner of a pop-up text), the control repaints
+// its new text all the same.
+TEST(Gtext, TextChangeRepaintsWhereTheParentDoesNotPassItsInvalidationOn)
+{
+    struct Case {
+        const char* what;
+        bool clipChildren;
+        bool popup;
+    };
+    for (const Case& k : {Case{"parent clipping its children", true, false}, Case{"pop-up text", false, true}}) {
+        Panel panel;
+        if (k.clipChildren)
+            SetWindowLongA(panel.hwnd(), GWL_STYLE, GetWindowLongA(panel.hwnd(), GWL_STYLE) | WS_CLIPCHILDREN);
+        HWND text = k.popup ? CreateWindowExA(0, VOMEX_CLASS_TEXT, "A", WS_POPUP | WS_VISIBLE | GTS_SINGLELINE, 10,
+                                              10, 250, 30, panel.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr)
+                            : panel.Text("A", GTS_SINGLELINE, 10, 10, 250, 30);
+        UpdateWindow(text);
+        testbed::PumpMessages();
+        const int oldWidth = testbed::TextExtent(text, SystemFont(), "A").cx;
+        // The text cells are light gray, nothing else of the control is.
+        EXPECT_EQ(Capture(text).Count(oldWidth + 1, 0, 250, 30, kLight), 0) << k.what;
+        EXPECT_TRUE(SetWindowTextA(text, "A WWWW"));
+        testbed::PumpMessages();
+        EXPECT_GT(Capture(text).Count(oldWidth + 1, 0, 250, 30, kLight), 0) << k.what;
+        if (k.popup)
+            DestroyWindow(text);
+    }
+}
+
+// The system's border round a control comes back when the parent paints
+// over it.
+TEST(Gtext, BorderComesBackAfterTheParentPaintsOverIt)
+{
+    Panel panel;
+    HWND text = panel.Text("Rand", WS_BORDER, 10, 10, 80, 30);
+    RECT outer;
+    GetWindowRect(text, &outer);
+    MapWindowPoints(nullptr, panel.hwnd(), reinterpret_cast<POINT*>(&outer), 2);
+    const COLORREF border = Capture(panel.hwnd()).At(outer.left, outer.top + 10);
+    ASSERT_NE(Hex(border), Hex(kBlue));
+    InvalidateRect(panel.hwnd(), nullptr, TRUE);
+    testbed::PumpMessages();
+    EXPECT_EQ(Hex(Capture(panel.hwnd()).At(outer.left, outer.top + 10)), Hex(border));
+}
+
 TEST(Gtext, TransparentForTheMouseAndStaticForTheDialogManager)
 {
     Panel panel;
