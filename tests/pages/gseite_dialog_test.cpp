@@ -157,16 +157,16 @@ TEST_P(SwitcherDialogAfterRemoval, ArrowKeysStayAmongTheTabs)
     EXPECT_EQ(probe::StyleOf(last) & (WS_GROUP | WS_TABSTOP), 0);
     dialog->Focus(first);
     ASSERT_EQ(GetFocus(), first);
-    ASSERT_TRUE(dialog->SendKey(VK_LEFT));
-    EXPECT_EQ(GetFocus(), last);
-    EXPECT_EQ(Current(), 1);
-    ASSERT_TRUE(dialog->SendKey(VK_LEFT));
-    EXPECT_EQ(GetFocus(), first);
-    EXPECT_EQ(Current(), 0);
-    ASSERT_TRUE(dialog->SendKey(VK_RIGHT));
-    EXPECT_EQ(GetFocus(), last);
-    ASSERT_TRUE(dialog->SendKey(VK_RIGHT));
-    EXPECT_EQ(GetFocus(), first);
+    const struct {
+        WORD key;
+        HWND focus;
+        LRESULT page;
+    } steps[] = {{VK_LEFT, last, 1}, {VK_LEFT, first, 0}, {VK_RIGHT, last, 1}, {VK_RIGHT, first, 0}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(dialog->SendKey(step.key));
+        EXPECT_EQ(GetFocus(), step.focus);
+        EXPECT_EQ(Current(), step.page);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPage, SwitcherDialogAfterRemoval, ::testing::Values(0, 1, 2));

@@ -407,4 +407,61 @@ TEST_F(GseiteNotify, RemovingPagesInsideANotification)
     }
 }
 
+// With the destroy flag set in its data block, destroying the switcher
+// destroys the page controls and tells the parent page by page; the parent
+// may remove pages or destroy the switcher once more inside.
+TEST_F(GseiteNotify, ActingWhileTheSwitcherDestroysItsPages)
+{
+    struct Case {
+        const char* what;
+        bool destroyAgain;  // else: remove page 1
+        Notes notes;
+    };
+    const Case cases[] = {
+        {"a page removed inside", false, {{kRemoved, 2}, {kRemoved, 1}, {kRemoved, 1}}},
+        // The second destruction finds the first page still listed, its
+        // controls gone: it is announced again with none.
+        {"destroyed once more inside", true, {{kRemoved, 2}, {kRemoved, 0}, {kRemoved, 1}, {kRemoved, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testbed::GdiObjectCount gdi;
+        auto parent = std::make_unique<PageParent>();
+        HWND sw = probe::CreateSwitcher(parent->hwnd(), "ERSTE+ZWEITE+SEITEA", GSS_HOOKPARENT);
+        const LONG original = GetWindowLongA(sw, kHookedProcWord);
+        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(sw, kSwitchDataWord));
+        auto* data = static_cast<SwitchData*>(LocalLock(block));
+        ASSERT_NE(data, nullptr);
+        data->destroyFlag = 1;
+        LocalUnlock(block);
+        const Owned owned = Owned::Of(sw);
+        parent->Clear();
+        bool acted = false;
+        FreshBlocks fresh;
+        parent->onCommand = [&](WPARAM wParam, LPARAM) {
+            if (acted || HIWORD(wParam) != kRemoved)
+                return;
+            acted = true;
+            if (c.destroyAgain)
+                DestroyWindow(sw);
+            else
+                SendMessageA(sw, GSM_REMOVEPAGE, 0, 1);
+            fresh.Take(owned);
+        };
+        DestroyWindow(sw);
+        parent->onCommand = nullptr;
+        EXPECT_TRUE(acted);
+        EXPECT_FALSE(IsWindow(sw));
+        EXPECT_EQ(parent->Notes(), c.notes);
+        for (int id : {101, 102, 201, 401})
+            EXPECT_EQ(GetDlgItem(parent->hwnd(), id), nullptr) << id;
+        EXPECT_EQ(GetWindowLongA(parent->hwnd(), GWL_WNDPROC), original);
+        EXPECT_TRUE(HeapIsSound());
+        EXPECT_TRUE(fresh.Untouched());
+        EXPECT_TRUE(AllFreed(owned, fresh));
+        parent.reset();
+        EXPECT_EQ(gdi.Added(), 0);
+    }
+}
+
 }  // namespace
