@@ -210,7 +210,9 @@ LRESULT OnFocus(HWND window, const CheckRecord& record, UINT message)
     if (message == WM_SETFOCUS) {
         ChangeCheckState(window, b, CST_FOCUS, TRUE);
     } else {
-        // A space bar held down while the focus leaves clicks nothing.
+        // A space bar held down while the focus leaves clicks nothing, nor
+        // does a mouse button.
+        EndPressOnFocusLoss(window);
         ChangeCheckState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
     }
     if (b)
@@ -337,8 +339,12 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
         return 0;
     case BM_CLICK:
         // Mnemonics and accessibility tools click the way of the space bar,
-        // pushed and released; a disabled control cannot be clicked.
-        ClickLikeSpace(window, Changer(window, record), Clicker(window, record));
+        // pushed and released; a disabled control cannot be clicked. An
+        // automatic radio button that the click gave the focus has checked
+        // itself and notified already.
+        ClickLikeSpace(window, Changer(window, record), [&](bool gainedFocus) {
+            Clicker(window, record, !gainedFocus || Type(window) != BS_AUTORADIOBUTTON)();
+        });
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE)

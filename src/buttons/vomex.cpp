@@ -221,10 +221,12 @@ LRESULT OnNcDestroy(HWND window, ButtonBlock* b, WPARAM wParam, LPARAM lParam)
 // as a standard button does.
 LRESULT OnFocus(HWND window, ButtonBlock* b, UINT message)
 {
-    if (message == WM_SETFOCUS)
+    if (message == WM_SETFOCUS) {
         ChangeButtonState(window, b, CST_FOCUS, TRUE);
-    else
+    } else {
+        EndPressOnFocusLoss(window);
         ChangeButtonState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
+    }
     if (b)
         DrawButtonFocus(window, *b);
     if (message == WM_SETFOCUS)
@@ -492,7 +494,7 @@ LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM w
     case BM_CLICK:
         // In picture mode the space bar scrolls instead of pushing.
         if (!(Style(window) & VXS_PICTURE))
-            ClickLikeSpace(window, Changer(window, record), Clicker(window, record));
+            ClickLikeSpace(window, Changer(window, record), [&](bool) { Clicker(window, record)(); });
         return 0;
     case BM_GETSTATE:
         return (State(window) & CST_PUSHED) ? 1 : 0;
