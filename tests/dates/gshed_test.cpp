@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "dates/gshedprobe.h"
 #include "dates/holidays.h"
 #include "support/dcstate.h"
+#include "support/destroyprobe.h"
 #include "support/fixtures.h"
 #include "support/memorydc.h"
 #include "support/msglog.h"
@@ -1049,6 +1051,97 @@ TEST_F(Gshed, ParentMayDestroyTheControlFromANotification)
     EXPECT_FALSE(IsWindow(c));
     EXPECT_EQ(LocalFlags(block), LMEM_INVALID_HANDLE);
     Victim = nullptr;
+    SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(VictimParentProc));
+}
+
+// Every notification, from every way the control sends it: the parent
+// destroys the control inside it. The control stops there: nothing more
+// reaches the parent from it, its record goes once the message is over (a
+// block made inside the notification keeps its lock), and over many rounds
+// nothing is left behind.
+testbed::DestroyProbe Destroyer;
+WORD DestroyOnCode;
+HWND DestroyedControl;
+bool Destroyed;  // DestroyWindow has returned; a focused control hears of its focus loss inside it
+int LateNotes;
+LRESULT CALLBACK DestroyOnCodeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && DestroyedControl && reinterpret_cast<HWND>(lParam) == DestroyedControl) {
+        if (Destroyed) {
+            ++LateNotes;
+        } else if (Destroyer.Armed() && HIWORD(wParam) == DestroyOnCode) {
+            Destroyer.Fire();
+            Destroyed = true;
+        }
+    }
+    return CallWindowProcA(VictimParentProc, window, message, wParam, lParam);
+}
+
+TEST_F(Gshed, ParentMayDestroyTheControlInsideEveryNotification)
+{
+    // Cell 15 is a day of June other than the 18th, cell 41 a day of July.
+    auto click = [](HWND c, UINT message, int index) {
+        const dates::PixelRect r = dates::CellRect(LayoutOf(c), index);
+        SendMessageA(c, message, MK_LBUTTON, MAKELPARAM(r.left + 2, r.top + 2));
+    };
+    auto setDate = [this](HWND c, DATEREC d) { SetDate(c, d); };
+    const struct {
+        const char* how;
+        WORD code;
+        std::function<void(HWND)> act;
+    } ways[] = {
+        {"key, next day", kDay, [](HWND c) { SendMessageA(c, WM_KEYDOWN, VK_RIGHT, 0); }},
+        {"key, next month", kPage, [](HWND c) { SendMessageA(c, WM_KEYDOWN, VK_NEXT, 0); }},
+        {"space bar", kChosen, [](HWND c) { SendMessageA(c, WM_KEYDOWN, VK_SPACE, 0); }},
+        {"click, same page", kDay, [&](HWND c) { click(c, WM_LBUTTONDOWN, 15); }},
+        {"click, other page", kPage, [&](HWND c) { click(c, WM_LBUTTONDOWN, 41); }},
+        {"double click, day", kDay, [&](HWND c) { click(c, WM_LBUTTONDBLCLK, 15); }},
+        {"double click, chosen", kChosen, [&](HWND c) { click(c, WM_LBUTTONDBLCLK, 15); }},
+        {"GSHM_SETDATE, day", kDay, [&](HWND c) { setDate(c, D(3, 6, 2020)); }},
+        {"GSHM_SETDATE, page", kPage, [&](HWND c) { setDate(c, D(3, 9, 2021)); }},
+        {"GSHM_GETDATE", kDay, [](HWND c) {
+             DATEREC d = D(1, 1, 2000);
+             SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&d));
+         }},
+        {"month box", kPage, [](HWND c) {
+             const GshedData g = ReadBlock(c);
+             SendMessageA(g.monthBox, CB_SETCURSEL, 2, 0);
+             SendMessageA(c, WM_COMMAND, MAKEWPARAM(0xFFFF, CBN_SELCHANGE), reinterpret_cast<LPARAM>(g.monthBox));
+         }},
+        {"GSHM_RELOADHOLIDAYS", kPage, [](HWND c) { SendMessageA(c, GSHM_RELOADHOLIDAYS, 1, -1); }},
+        {"focus", GSHN_SETFOCUS, [](HWND c) { SetFocus(c); }},
+        {"focus leaves", GSHN_KILLFOCUS, [this](HWND c) { SetFocus(parent->hwnd()); }},
+    };
+    VictimParentProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyOnCodeProc)));
+    auto round = [&] {
+        for (const auto& way : ways) {
+            SetFocus(parent->hwnd());
+            HWND c = Create();
+            if (way.code == GSHN_KILLFOCUS)
+                SetFocus(c);
+            UpdateWindow(c);
+            DestroyOnCode = way.code;
+            DestroyedControl = c;
+            LateNotes = 0;
+            Destroyed = false;
+            Destroyer.Arm(c, kGshedBlockWord);
+            way.act(c);
+            EXPECT_FALSE(IsWindow(c)) << way.how;
+            EXPECT_EQ(LateNotes, 0) << way.how;
+            Destroyer.Check(way.how);
+            testbed::PumpMessages();
+            EXPECT_EQ(LateNotes, 0) << way.how;
+            DestroyedControl = nullptr;
+        }
+    };
+    round();
+    const int objects = testbed::LiveGdiObjects();
+    const int windows = testbed::LiveWindows();
+    for (int i = 0; i < 5; ++i)
+        round();
+    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
+    EXPECT_EQ(testbed::LiveWindows(), windows);
     SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(VictimParentProc));
 }
 
