@@ -451,30 +451,29 @@ TEST_F(ButtonDialog, FocusTakenAwayDuringAPressEndsItWithoutAClick)
 TEST_F(ButtonDialog, ClickMessageAndMnemonicTakeTheFocus)
 {
     OnTop();
-    for (HWND b : {plain, help}) {
-        SCOPED_TRACE(b == help ? "VOMEX" : "Button");
+    const auto fromTheField = [this](HWND b) {
         SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
         Pump();
         Clear();
-        SendMessageA(b, BM_CLICK, 0, 0);
-        Pump();
+        if (b) {
+            SendMessageA(b, BM_CLICK, 0, 0);
+            Pump();
+        }
+    };
+    for (HWND b : {plain, help}) {
+        SCOPED_TRACE(b == help ? "VOMEX" : "Button");
+        fromTheField(b);
         EXPECT_EQ(GetFocus(), b);
         ExpectOneCommand(GetDlgCtrlID(b), b);
     }
-    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
-    Pump();
-    Clear();
+    fromTheField(nullptr);
     Keys({{VK_MENU, false}, {'S', false}, {'S', true}, {VK_MENU, true}});
     ASSERT_TRUE(PumpUntil([this] { return !Clicks().empty(); }));
     ExpectOneCommand(IDC_SAVE_BUTTON, save);
     EXPECT_EQ(GetFocus(), save);
 
     EnableWindow(help, FALSE);
-    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
-    Pump();
-    Clear();
-    SendMessageA(help, BM_CLICK, 0, 0);
-    Pump();
+    fromTheField(help);
     EXPECT_EQ(GetFocus(), name);
     EXPECT_TRUE(Clicks().empty());
 }
