@@ -1,8 +1,11 @@
 #!/bin/sh
 # Installs what the build and the tests need on Debian 12, only what is missing.
 set -eu
+# llvm and lld: llvm-dlltool writes the COFF import library, lld-link tests it.
+# python3-pil encodes the screenshots.
 packages="cmake make g++ python3 googletest libgtest-dev clang libclang-rt-14-dev
-g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb"
+g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb
+llvm lld python3-pil"
 
 sudo=""
 if [ "$(id -u)" != 0 ]; then
