@@ -262,6 +262,17 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
     case BM_SETCHECK:
         SetCheck(window, b, wParam != 0);
         return 0;
+    case BM_CLICK:
+        // An automatic radio button that the click gave the focus has checked
+        // itself and notified already.
+        if (Type(window) == BS_AUTORADIOBUTTON) {
+            ClickLikeSpace(window, ButtonChanger(kCheck, window, record), [window, &record](bool gainedFocus) {
+                if (record.Alive())
+                    ClickCheck(window, record.get(), !gainedFocus);
+            });
+            return 0;
+        }
+        break;
     case WM_LBUTTONUP:
         // An automatic radio button notified when the press gave it the focus.
         if (Type(window) == BS_AUTORADIOBUTTON) {

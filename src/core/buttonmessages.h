@@ -64,16 +64,18 @@ auto ButtonClicker(const ButtonClass<Block>& kind, HWND window, const RecordLock
     };
 }
 
-// Losing the focus also lets go of a push by the space bar, without a
-// click, as a standard button does.
+// Losing the focus also lets go of a push by the space bar or the mouse,
+// without a click, as a standard button does.
 template <typename Block>
 LRESULT OnButtonFocus(const ButtonClass<Block>& kind, HWND window, const RecordLock<Block>& record, UINT message)
 {
     Block* b = record.get();
     if (message == WM_SETFOCUS)
         ChangeButtonLook(kind, window, b, CST_FOCUS, TRUE);
-    else
+    else {
+        EndPressOnFocusLoss(window);
         ChangeButtonLook(kind, window, b, CST_FOCUS | CST_PUSHED, FALSE);
+    }
     if (b)
         kind.drawFocus(window, *b);
     if (message == WM_SETFOCUS) {
@@ -138,7 +140,8 @@ LRESULT ButtonMessage(const ButtonClass<Block>& kind, HWND window, const RecordL
         return 0;
     case BM_CLICK:
         // Mnemonics and accessibility tools click the way of the space bar.
-        ClickLikeSpace(window, ButtonChanger(kind, window, record), ButtonClicker(kind, window, record));
+        ClickLikeSpace(window, ButtonChanger(kind, window, record),
+                       [&](bool) { ButtonClicker(kind, window, record)(); });
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE)

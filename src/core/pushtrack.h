@@ -11,15 +11,29 @@
 
 inline UINT PushState(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 
+// A press that cannot keep the focus (the application gave it straight back
+// to a field it will not let go of) does not start.
 template <typename Change>
 void PushByMouse(HWND window, LPARAM lParam, Change&& change)
 {
     if (!HitClient(window, lParam) || (PushState(window) & CST_PUSHED))
         return;
-    if (GetFocus() != window)
+    if (GetFocus() != window) {
         SetFocus(window);
+        if (GetFocus() != window)
+            return;
+    }
     change(CST_TRACKING, TRUE);
     SetCapture(window);
+}
+
+// Losing the focus while the mouse button holds the control ends the press
+// without a click, as a standard button does: letting go of the capture
+// takes the way of a lost capture (WM_CAPTURECHANGED, LoseMouse).
+inline void EndPressOnFocusLoss(HWND window)
+{
+    if ((PushState(window) & CST_TRACKING) && GetCapture() == window)
+        ReleaseCapture();
 }
 
 template <typename Change>
@@ -67,15 +81,20 @@ void ReleaseSpace(HWND window, Click&& click)
 }
 
 // A programmatic click (BM_CLICK, and the dialog manager's answer to a
-// mnemonic) goes the way of the space bar: pushed, then released into a
-// click. A disabled control cannot be clicked, as it cannot take the space bar.
+// mnemonic) takes the focus as a mouse click does, then goes the way of the
+// space bar: pushed, then released into a click. A disabled control cannot
+// be clicked, as it cannot take the space bar. `click(gainedFocus)` learns
+// whether the click moved the focus here.
 template <typename Change, typename Click>
 void ClickLikeSpace(HWND window, Change&& change, Click&& click)
 {
     if (PushState(window) & CST_DISABLED)
         return;
+    const bool gainedFocus = GetFocus() != window;
+    if (gainedFocus)
+        SetFocus(window);
     PushBySpace(window, change);
-    ReleaseSpace(window, click);
+    ReleaseSpace(window, [&] { click(gainedFocus); });
 }
 
 #endif

@@ -320,12 +320,13 @@ void OnBoxChoice(HWND window, const GshedRecord& record)
 // The date that the last first click of a pair selected when it turned the
 // page. The second click finds another day under the mouse on the new page;
 // it chooses this one. Only a first click sets it, and every first click
-// does, so a second click always sees the one of its own pair.
+// does, so a second click always sees the one of its own pair (the window
+// tells a pair of another thread's control apart).
 struct PageTurningClick {
     HWND window;
     DATEREC date;
 };
-thread_local PageTurningClick LastPageTurn{};
+PageTurningClick LastPageTurn{};
 
 // The first click of a pair selects the cell (turning the page for a day of
 // another month); the second chooses a day of the page it was shown on.

@@ -178,6 +178,73 @@ TEST_F(CheckDialog, MnemonicsClickRadioButtonsToo)
     ExpectOneCommand(IDC_RADIO_A, a);
 }
 
+// A mnemonic and BM_CLICK take the focus as a mouse click does, so the
+// arrow keys then work in the radio button's group; an automatic radio
+// button so clicked notifies once. A disabled control takes nothing.
+TEST_F(CheckDialog, MnemonicsAndClickMessagesTakeTheFocus)
+{
+    SetWindowTextA(c, "&Blau");
+    dialog->Focus(plain);
+    dialog->Clear();
+    ASSERT_TRUE(dialog->SendKey('B', true));
+    EXPECT_EQ(GetFocus(), c);
+    ExpectOneCommand(IDC_RADIO_C, c);
+    dialog->Clear();
+    ASSERT_TRUE(dialog->SendKey(VK_DOWN));
+    EXPECT_EQ(GetFocus(), a);
+    EXPECT_EQ(Checked(a), 1);
+    EXPECT_EQ(Checked(c), 0);
+    ExpectOneCommand(IDC_RADIO_A, a);
+
+    for (HWND w : {b, bold, right}) {
+        dialog->Focus(plain);
+        dialog->Clear();
+        SendMessageA(w, BM_CLICK, 0, 0);
+        dialog->Pump();
+        EXPECT_EQ(GetFocus(), w);
+        ExpectOneCommand(GetDlgCtrlID(w), w);
+        EXPECT_EQ(Checked(w), 1);
+    }
+    EnableWindow(left, FALSE);
+    dialog->Focus(plain);
+    dialog->Clear();
+    SendMessageA(left, BM_CLICK, 0, 0);
+    dialog->Pump();
+    EXPECT_EQ(GetFocus(), plain);
+    EXPECT_TRUE(dialog->Commands().empty());
+}
+
+// The focus taken away while the mouse button holds a check box: no toggle,
+// no command, as the platform's button ends the press.
+TEST_F(CheckDialog, FocusTakenAwayDuringAPressEndsItWithoutAClick)
+{
+    SetWindowPos(dialog->hwnd(), HWND_TOPMOST, 560, 380, 0, 0, SWP_NOSIZE);
+    dialog->Focus(plain);
+    RECT r;
+    GetWindowRect(bold, &r);
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    const auto mouse = [&](DWORD action) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(r.left + 5, 65536, sw) + 1;
+        i.mi.dy = MulDiv(r.top + 5, 65536, sh) + 1;
+        i.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | action;
+        ASSERT_EQ(SendInput(1, &i, sizeof i), 1u);
+    };
+    dialog->Clear();
+    mouse(MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(dialog->PumpUntil([&] { return GetCapture() == bold; }));
+    SetFocus(plain);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(checkprobe::State(bold) & (CST_TRACKING | CST_OUTSIDE), 0u);
+    mouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(dialog->PumpUntil([] { return GetKeyState(VK_LBUTTON) >= 0 && !GetQueueStatus(QS_INPUT); }));
+    dialog->Pump();
+    EXPECT_EQ(Checked(bold), 0);
+    EXPECT_TRUE(dialog->Commands().empty());
+    EXPECT_EQ(GetFocus(), plain);
+}
+
 TEST_F(CheckDialog, RealMouseClicks)
 {
     SetWindowPos(dialog->hwnd(), HWND_TOPMOST, 560, 380, 0, 0, SWP_NOSIZE);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buttons/buttonprobe.h"
@@ -22,9 +23,13 @@ using testbed::FocusLParam;
 
 class ButtonDialog : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Open(nullptr); }
+    // The dialog, with extra handling in front of the recording procedure.
+    void Open(testbed::Dialog::Handler handler)
     {
-        box = std::make_unique<testbed::Dialog>(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_BUTTON_DIALOG));
+        box.reset();
+        box = std::make_unique<testbed::Dialog>(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_BUTTON_DIALOG),
+                                                std::move(handler));
         dialog = box->hwnd();
         ASSERT_NE(dialog, nullptr);
         ok = GetDlgItem(dialog, IDOK);
@@ -394,6 +399,83 @@ TEST_F(ButtonDialog, FocusLostWhileTheSpaceBarHoldsTheButtonEndsThePush)
     SendMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, probe::Point(5, 5));
     SendMessageA(cancel, WM_LBUTTONUP, 0, probe::Point(5, 5));
     ExpectOneCommand(IDCANCEL, cancel);
+}
+
+// The focus taken away while the mouse button holds a button, by the
+// application's "refuse to leave an invalid field" (EN_KILLFOCUS posts
+// WM_NEXTDLGCTL back to the edit field) or by a plain SetFocus: the press
+// ends without a click, for the platform's button and for VOMEX alike.
+TEST_F(ButtonDialog, FocusTakenAwayDuringAPressEndsItWithoutAClick)
+{
+    bool refuse = true;
+    Open([&refuse](HWND d, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (refuse && message == WM_COMMAND && LOWORD(wParam) == IDC_NAME && HIWORD(wParam) == EN_KILLFOCUS)
+            PostMessageA(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(d, IDC_NAME)), TRUE);
+        return 0;
+    });
+    OnTop();
+    for (HWND b : {plain, ok}) {
+        SCOPED_TRACE(b == ok ? "VOMEX" : "Button");
+        refuse = true;
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+        Pump();
+        ASSERT_EQ(GetFocus(), name);
+        Clear();
+        Mouse(b, MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(PumpUntil([&] { return GetKeyState(VK_LBUTTON) < 0 && GetFocus() == name; }));
+        EXPECT_EQ(GetCapture(), nullptr);
+        Mouse(b, MOUSEEVENTF_LEFTUP);
+        PumpAWhile();
+        EXPECT_TRUE(Clicks().empty());
+        EXPECT_EQ(GetFocus(), name);
+
+        // The field lets go; a plain SetFocus back to it while the button is held.
+        refuse = false;
+        Mouse(b, MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(PumpUntil([&] { return GetCapture() == b; }));
+        SetFocus(name);
+        EXPECT_EQ(GetCapture(), nullptr);
+        Mouse(b, MOUSEEVENTF_LEFTUP);
+        PumpAWhile();
+        EXPECT_TRUE(Clicks().empty());
+        if (b == ok) {
+            EXPECT_EQ(probe::State(ok) & (CST_TRACKING | CST_OUTSIDE | CST_PUSHED | CST_FOCUS), 0u);
+            EXPECT_EQ(LightBand(ok), kWhite);
+        }
+    }
+    SetCursorPos(900, 700);
+}
+
+// BM_CLICK and a mnemonic take the focus as a mouse click does, as they do
+// for the platform's button; a disabled button takes nothing.
+TEST_F(ButtonDialog, ClickMessageAndMnemonicTakeTheFocus)
+{
+    OnTop();
+    const auto fromTheField = [this](HWND b) {
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+        Pump();
+        Clear();
+        if (b) {
+            SendMessageA(b, BM_CLICK, 0, 0);
+            Pump();
+        }
+    };
+    for (HWND b : {plain, help}) {
+        SCOPED_TRACE(b == help ? "VOMEX" : "Button");
+        fromTheField(b);
+        EXPECT_EQ(GetFocus(), b);
+        ExpectOneCommand(GetDlgCtrlID(b), b);
+    }
+    fromTheField(nullptr);
+    Keys({{VK_MENU, false}, {'S', false}, {'S', true}, {VK_MENU, true}});
+    ASSERT_TRUE(PumpUntil([this] { return !Clicks().empty(); }));
+    ExpectOneCommand(IDC_SAVE_BUTTON, save);
+    EXPECT_EQ(GetFocus(), save);
+
+    EnableWindow(help, FALSE);
+    fromTheField(help);
+    EXPECT_EQ(GetFocus(), name);
+    EXPECT_TRUE(Clicks().empty());
 }
 
 }  // namespace

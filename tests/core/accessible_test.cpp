@@ -367,20 +367,29 @@ TEST_F(AccessibilityEvents, NameChanges)
 // once the client's call has returned.
 TEST_F(AccessibilityEvents, DefaultActionClicks)
 {
+    // The click takes the focus, as a mouse click does; the control that
+    // loses it reports that too.
+    const auto clicks = [this] {
+        std::vector<testbed::Notification> out;
+        for (const auto& n : ours->Commands())
+            if (HIWORD(n.wParam) == BN_CLICKED)
+                out.push_back(n);
+        return out;
+    };
     ours->Clear();
     EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_SAVE)), S_OK);
     EXPECT_TRUE(ours->Commands().empty());
-    EXPECT_EQ(Events(), "STATE save, STATE save");
-    const auto commands = ours->Commands();
+    EXPECT_EQ(Events(), "FOCUS save, FOCUS save, STATE save, STATE save");
+    const auto commands = clicks();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].wParam, MAKEWPARAM(IDC_SAVE, BN_CLICKED));
 
     ours->Clear();
     EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_ACTIVE)), S_OK);
-    EXPECT_EQ(Events(), "STATE active, STATE active, STATE active");
+    EXPECT_EQ(Events(), "FOCUS active, FOCUS active, STATE active, STATE active, STATE active");
     EXPECT_EQ(SendMessageA(Ours(IDC_ACTIVE), BM_GETCHECK, 0, 0), 0);
     EXPECT_EQ(Read(Ours(IDC_ACTIVE)).action, "Aktivieren");
-    ASSERT_EQ(ours->Commands().size(), 1u);
+    ASSERT_EQ(clicks().size(), 1u);
 
     // Nothing to do for a gauge, nor for a disabled button.
     ours->Clear();
