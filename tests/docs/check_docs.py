@@ -7,12 +7,13 @@ against examples/quickstart:
   codes, window words, identifiers, class and registered-message names) is in
   the header, and where a table gives it a value, the header's value;
 - every class has its page, every picture a page shows exists and every
-  picture under docs/images is shown;
+  picture under docs/images is shown, a compressed PNG file;
 - the README's "Using the library" shows examples/quickstart exactly.
 
     check_docs.py <source dir>"""
 import os
 import re
+import struct
 import sys
 
 PREFIXES = ("VOMEX_CLASS", "BWMSTR", "BWM", "CST", "VXS", "VXM", "VCS", "GGS", "GGM", "GGWL",
@@ -96,6 +97,20 @@ def check_readme(source, problems):
             problems.append(f"README: the examples/quickstart/{name} shown differs from the file")
 
 
+def check_png(path):
+    """A screenshot is a compressed PNG file: smaller than a quarter of its
+    pixels' bytes (an encoder that only stores them writes more)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    name = "docs/images/" + os.path.basename(path)
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        return [f"{name} is not a PNG file"]
+    width, height = struct.unpack(">II", data[16:24])
+    if len(data) * 4 > width * height * 3:
+        return [f"{name} is not compressed: {len(data)} bytes for {width} x {height} pixels"]
+    return []
+
+
 def main(source):
     with open(os.path.join(source, "include", "vomex32.h"), encoding="cp1252") as f:
         constants, others = header_names(f.read())
@@ -138,6 +153,8 @@ def main(source):
         for name in sorted(os.listdir(images)):
             if os.path.normpath(os.path.join("images", name)) not in shown:
                 problems.append(f"docs/images/{name} is shown on no page")
+            if name.endswith(".png"):
+                problems += check_png(os.path.join(images, name))
 
     check_readme(source, problems)
     for p in problems:
