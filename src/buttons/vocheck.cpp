@@ -95,7 +95,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
     const UINT type = TypeOf(style);
     const WORD base = static_cast<WORD>((style & VCS_PICTURESET) + (IsRadio(type) ? kRadioBase : kCheckBase));
     HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(CheckBlock));
-    SetWindowLongA(window, kBlockWord, reinterpret_cast<LONG>(block));
+    SetWindowLongPtrA(window, kBlockWord, reinterpret_cast<LONG_PTR>(block));
     const char* text = cs->lpszName && !IS_INTRESOURCE(cs->lpszName) ? cs->lpszName : nullptr;
 
     BlockLock<CheckBlock> lock(window, kBlockWord);
@@ -128,7 +128,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 // memory DC has let go of it.
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord));
+    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kBlockWord));
     {
         BlockLock<CheckBlock> lock(window, kBlockWord);
         if (CheckBlock* b = lock.get()) {
@@ -146,7 +146,7 @@ LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
         }
     }
     if (block) {
-        SetWindowLongA(window, kBlockWord, 0);
+        SetWindowLongPtrA(window, kBlockWord, 0);
         LocalFree(block);
     }
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);

@@ -26,7 +26,7 @@ constexpr int kPageStep = 50;
 // can resize the client area, and the WM_SIZE that follows must not recurse.
 bool UpdatingScrollBars = false;
 
-HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kBlockWord)); }
+HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kBlockWord)); }
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 
@@ -148,7 +148,7 @@ void UpdateScrollBars(HWND window, ButtonBlock* b)
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 {
     HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(ButtonBlock));
-    SetWindowLongA(window, kBlockWord, reinterpret_cast<LONG>(block));
+    SetWindowLongPtrA(window, kBlockWord, reinterpret_cast<LONG_PTR>(block));
     const UINT id = static_cast<UINT>(GetWindowLongA(window, GWL_ID));
     const LONG style = cs->style;
     const char* text = cs->lpszName;

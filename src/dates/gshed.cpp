@@ -25,7 +25,7 @@ constexpr size_t kFieldNameLimit = 10;
 constexpr int kMarkedPeriodSlots = 7200;
 constexpr LPARAM kKeepHolidayList = -1;
 
-HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGshedBlockWord)); }
+HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGshedBlockWord)); }
 
 // Codes 5 to 7 go to the parent of the creation data, under the id of that time.
 void Notify(const GshedData& g, HWND window, WORD code)
@@ -125,11 +125,11 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam)
     HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(GshedData) + nameLength);
     if (!block)
         return result;
-    SetWindowLongA(window, kGshedBlockWord, reinterpret_cast<LONG>(block));
+    SetWindowLongPtrA(window, kGshedBlockWord, reinterpret_cast<LONG_PTR>(block));
     {
         BlockLock<GshedData> lock(window, kGshedBlockWord);
         if (!lock) {
-            SetWindowLongA(window, kGshedBlockWord, 0);
+            SetWindowLongPtrA(window, kGshedBlockWord, 0);
             LocalFree(block);
             return result;
         }
@@ -172,7 +172,7 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam)
 LRESULT OnDestroy(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (HLOCAL block = Block(window)) {
-        SetWindowLongA(window, kGshedBlockWord, 0);
+        SetWindowLongPtrA(window, kGshedBlockWord, 0);
         if ((LocalFlags(block) & LMEM_LOCKCOUNT) == 0)
             LocalFree(block);
     }

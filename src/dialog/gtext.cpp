@@ -13,8 +13,8 @@ namespace {
 constexpr int kMaxFieldText = 11;
 constexpr int kTextBuffer = 256;
 
-HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongA(window, kGtextFontWord)); }
-HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGtextFieldWord)); }
+HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(window, kGtextFontWord)); }
+HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGtextFieldWord)); }
 
 // The parent erases and repaints its background under the control, and the
 // control repaints over it; the control is invalidated too in case the
@@ -52,7 +52,7 @@ void PaintGtext(HWND window, HDC dc)
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 {
     HFONT font = (cs->style & GTS_CTLFONT) ? ControlFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-    SetWindowLongA(window, kGtextFontWord, reinterpret_cast<LONG>(font));
+    SetWindowLongPtrA(window, kGtextFontWord, reinterpret_cast<LONG_PTR>(font));
     const char* text = cs->lpszName;
     // An integer resource name (an icon of a template) is no text.
     if (text && !IS_INTRESOURCE(text) && text[0] == ',') {
@@ -62,7 +62,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
                 LocalLockGuard lock(block);
                 if (lock) {
                     lstrcpynA(lock.as<char>(), text + 1, length);
-                    SetWindowLongA(window, kGtextFieldWord, reinterpret_cast<LONG>(block));
+                    SetWindowLongPtrA(window, kGtextFieldWord, reinterpret_cast<LONG_PTR>(block));
                 } else {
                     LocalFree(block);
                 }
@@ -84,7 +84,7 @@ LRESULT OnPaint(HWND window)
 LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (!(GetWindowLongA(window, GWL_STYLE) & GTS_CTLFONT)) {
-        SetWindowLongA(window, kGtextFontWord, static_cast<LONG>(wParam));
+        SetWindowLongPtrA(window, kGtextFontWord, static_cast<LONG_PTR>(wParam));
         InvalidateUnder(window);
     }
     return DefWindowProcA(window, WM_SETFONT, wParam, lParam);
@@ -101,7 +101,7 @@ LRESULT OnFieldName(HWND window, WPARAM size, LPARAM buffer)
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (HLOCAL block = FieldBlock(window)) {
-        SetWindowLongA(window, kGtextFieldWord, 0);
+        SetWindowLongPtrA(window, kGtextFieldWord, 0);
         LocalFree(block);
     }
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);

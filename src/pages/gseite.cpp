@@ -35,9 +35,11 @@ void Notify(HWND window, WORD code, LPARAM value)
 }
 
 // A page identifier: an index in the low word, or a pointer to a name.
+// Above the low word the whole value counts: a 64-bit pointer may have a
+// high word of 0.
 int PageIndex(const SwitchData& s, LPARAM id)
 {
-    if (HIWORD(id) == 0) {
+    if ((static_cast<ULONG_PTR>(id) >> 16) == 0) {
         const int i = LOWORD(id);
         return i < s.pageCount ? i : -1;
     }
@@ -231,7 +233,7 @@ void AddPage(HWND window, SwitchData& s, HINSTANCE module, LPCSTR name)
     if (i >= kMaxPages)
         return;
     char caption[kCaptionSize] = "";
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     HLOCAL record = LoadPageTemplate(module, name, window, instance, s.pageArea, caption, s.tabHeight);
     s.pageRecords[i] = record;
     if (!record)
@@ -353,7 +355,7 @@ bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam,
                         LRESULT& result)
 {
     PAGEPROC procs[kMaxPages] = {};
-    LONG data[kMaxPages] = {};
+    LONG_PTR data[kMaxPages] = {};
     int count = 0;
     {
         SwitchLock s(switcher, kSwitchDataWord);
@@ -367,7 +369,7 @@ bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam,
         }
     }
     for (int k = 0; k < count && IsWindow(switcher); ++k) {
-        SetWindowLongA(switcher, kPageDataWord, data[k]);
+        SetWindowLongPtrA(switcher, kPageDataWord, data[k]);
         result = procs[k](parent, message, wParam, lParam);
         if (result)
             return true;
@@ -406,7 +408,7 @@ LRESULT CALLBACK ParentHookProc(HWND parent, UINT message, WPARAM wParam, LPARAM
     HWND switcher = PageSwitcherAtom ? static_cast<HWND>(GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)))
                                      : nullptr;
     if (switcher) {
-        if (const LONG previous = GetWindowLongA(switcher, kHookedProcWord))
+        if (const LONG_PTR previous = GetWindowLongPtrA(switcher, kHookedProcWord))
             next = reinterpret_cast<WNDPROC>(previous);
         LRESULT result = 0;
         if (CallPageProcedures(switcher, parent, message, wParam, lParam, result))
@@ -416,8 +418,8 @@ LRESULT CALLBACK ParentHookProc(HWND parent, UINT message, WPARAM wParam, LPARAM
     }
     if (message == WM_NCDESTROY && !switcher) {
         RemovePropA(parent, kHookNextProp);
-        if (next && reinterpret_cast<WNDPROC>(GetWindowLongA(parent, GWL_WNDPROC)) == ParentHookProc)
-            SetWindowLongA(parent, GWL_WNDPROC, reinterpret_cast<LONG>(next));
+        if (next && reinterpret_cast<WNDPROC>(GetWindowLongPtrA(parent, GWLP_WNDPROC)) == ParentHookProc)
+            SetWindowLongPtrA(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
     }
     return next ? CallWindowProcA(next, parent, message, wParam, lParam)
                 : DefWindowProcA(parent, message, wParam, lParam);
@@ -428,12 +430,12 @@ void HookParent(HWND window, HWND parent)
     if (!parent || !PageSwitcherAtom || GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)) ||
         GetPropA(parent, kHookNextProp))
         return;
-    const LONG previous = GetWindowLongA(parent, GWL_WNDPROC);
+    const LONG_PTR previous = GetWindowLongPtrA(parent, GWLP_WNDPROC);
     if (!SetPropA(parent, MAKEINTATOM(PageSwitcherAtom), window))
         return;
     SetPropA(parent, kHookNextProp, reinterpret_cast<HANDLE>(previous));
-    SetWindowLongA(window, kHookedProcWord, previous);
-    SetWindowLongA(parent, GWL_WNDPROC, reinterpret_cast<LONG>(ParentHookProc));
+    SetWindowLongPtrA(window, kHookedProcWord, previous);
+    SetWindowLongPtrA(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ParentHookProc));
 }
 
 // Gives the parent its procedure back and lets a later switcher take it
@@ -441,16 +443,16 @@ void HookParent(HWND window, HWND parent)
 // hook stays in its chain and passes everything on.
 void UnhookParent(HWND window, HWND parent)
 {
-    const LONG previous = GetWindowLongA(window, kHookedProcWord);
-    if (!parent || HIWORD(previous) == 0)
+    const LONG_PTR previous = GetWindowLongPtrA(window, kHookedProcWord);
+    if (!parent || (static_cast<ULONG_PTR>(previous) >> 16) == 0)
         return;
     if (PageSwitcherAtom && GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)) == window)
         RemovePropA(parent, MAKEINTATOM(PageSwitcherAtom));
-    if (reinterpret_cast<WNDPROC>(GetWindowLongA(parent, GWL_WNDPROC)) == ParentHookProc) {
-        SetWindowLongA(parent, GWL_WNDPROC, previous);
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(parent, GWLP_WNDPROC)) == ParentHookProc) {
+        SetWindowLongPtrA(parent, GWLP_WNDPROC, previous);
         RemovePropA(parent, kHookNextProp);
     }
-    SetWindowLongA(window, kHookedProcWord, 0);
+    SetWindowLongPtrA(window, kHookedProcWord, 0);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -458,13 +460,13 @@ void UnhookParent(HWND window, HWND parent)
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 {
     HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(SwitchData));
-    SetWindowLongA(window, kSwitchDataWord, reinterpret_cast<LONG>(block));
+    SetWindowLongPtrA(window, kSwitchDataWord, reinterpret_cast<LONG_PTR>(block));
     SwitchLock s(window, kSwitchDataWord);
     // Without its block the switcher stays an empty window that answers -1.
     if (!s)
         return 0;
     HWND parent = GetParent(window);
-    auto module = parent ? reinterpret_cast<HINSTANCE>(GetWindowLongA(parent, GWL_HINSTANCE)) : nullptr;
+    auto module = parent ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)) : nullptr;
     if (!module)
         module = ProcessModule();
     s->destroyFlag = NullQuery(window);
@@ -491,7 +493,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 
 LRESULT OnDestroy(HWND window)
 {
-    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(window, kSwitchDataWord));
+    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kSwitchDataWord));
     {
         SwitchLock s(window, kSwitchDataWord);
         if (!s)
@@ -509,7 +511,7 @@ LRESULT OnDestroy(HWND window)
             DeleteObject(s->tabBitmap);
         s->tabBitmap = nullptr;
     }
-    SetWindowLongA(window, kSwitchDataWord, 0);
+    SetWindowLongPtrA(window, kSwitchDataWord, 0);
     LocalFree(block);
     return DefWindowProcA(window, WM_DESTROY, 0, 0);
 }

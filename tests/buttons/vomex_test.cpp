@@ -218,7 +218,7 @@ TEST_F(Vomex, StateWordAndWindowWordsAtCreation)
         HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20);
         EXPECT_EQ(probe::State(b), c.state);
         EXPECT_EQ(GetWindowLongA(b, 0), 0);
-        EXPECT_NE(GetWindowLongA(b, 8), 0);
+        EXPECT_NE(GetWindowLongPtrA(b, 8), 0);
         DestroyWindow(b);
     }
 }
@@ -1325,7 +1325,7 @@ TEST_F(Vomex, ParentMayDestroyTheButtonOnItsClick)
     SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyingParentProc));
     auto clickAway = [this](int how) {
         HWND b = Make("Weg", 0, IDB_GRADIENT_40X20);
-        const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(b, 8));
+        const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(b, 8));
         if (how == 0) {
             SetFocus(b);
             Key(b, WM_KEYDOWN, VK_SPACE);

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks the DLL's export table (plain names at fixed ordinals), that it
-imports only system DLLs, and that its import library carries the decorated
-stdcall names that callers link against."""
+imports only system DLLs and is built for its architecture, and that its
+import library carries the names that callers link against: the decorated
+stdcall names of the 32-bit DLL, the plain names of the 64-bit one.
+
+    check_exports.py <dll> <import library> <i686-w64-mingw32|x86_64-w64-mingw32>"""
 import re
 import subprocess
 import sys
@@ -15,8 +18,11 @@ EXPECTED = {
 SYSTEM = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "MSVCRT.DLL"}
 
 
-def main(dll, implib):
-    dump = subprocess.run(["i686-w64-mingw32-objdump", "-p", dll], check=True,
+FORMAT = {"i686-w64-mingw32": "pei-i386", "x86_64-w64-mingw32": "pei-x86-64"}
+
+
+def main(dll, implib, triple):
+    dump = subprocess.run([f"{triple}-objdump", "-p", dll], check=True,
                           capture_output=True, text=True).stdout
     exports = {}
     base = int(re.search(r"Ordinal Base (\d+)", dump).group(1))
@@ -24,6 +30,8 @@ def main(dll, implib):
     for m in re.finditer(r"\[\s*(\d+)\]\s+(\S+)", section):
         exports[int(m.group(1)) + base] = m.group(2)
     problems = []
+    if f"file format {FORMAT[triple]}" not in dump:
+        problems.append(f"{dll} is not a {FORMAT[triple]} file")
     want = {o: n for o, (n, _) in EXPECTED.items()}
     if exports != want:
         problems.append(f"exports {sorted(exports.items())} != {sorted(want.items())}")
@@ -31,11 +39,12 @@ def main(dll, implib):
     if not imports <= SYSTEM:
         problems.append(f"imports beyond the system DLLs: {sorted(imports - SYSTEM)}")
 
-    symbols = subprocess.run(["i686-w64-mingw32-nm", implib], check=True,
-                             capture_output=True, text=True).stdout
+    symbols = subprocess.run([f"{triple}-nm", implib], check=True,
+                             capture_output=True, text=True).stdout.split()
     for name, args in EXPECTED.values():
-        if f"_{name}@{args}" not in symbols:
-            problems.append(f"import library lacks _{name}@{args}")
+        symbol = f"_{name}@{args}" if triple.startswith("i686") else name
+        if symbol not in symbols or f"__imp_{symbol}" not in symbols:
+            problems.append(f"import library lacks {symbol}")
     for p in problems:
         print(p)
     print("exports:", sorted(exports.items()))
@@ -44,4 +53,6 @@ def main(dll, implib):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))

@@ -563,7 +563,7 @@ TEST_F(Gseite, StaticForTheDialogManagerAndTransparentForTheMouse)
 struct ProcCall {
     int page;
     UINT message;
-    LONG data;
+    LONG_PTR data;
 };
 std::vector<ProcCall> Calls;
 HWND HookedSwitcher;
@@ -572,22 +572,22 @@ LRESULT AnswerOfSecond;
 LRESULT CALLBACK FirstPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_USER + 77 || message == WM_USER + 78)
-        Calls.push_back({0, message, GetWindowLongA(HookedSwitcher, kPageDataWord)});
+        Calls.push_back({0, message, GetWindowLongPtrA(HookedSwitcher, kPageDataWord)});
     return 0;
 }
 
 LRESULT CALLBACK SecondPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_USER + 77) {
-        Calls.push_back({1, message, GetWindowLongA(HookedSwitcher, kPageDataWord)});
+        Calls.push_back({1, message, GetWindowLongPtrA(HookedSwitcher, kPageDataWord)});
         return AnswerOfSecond;
     }
     return 0;
 }
 
-void SetProc(HWND sw, PAGEPROC proc, LONG data, LPARAM page)
+void SetProc(HWND sw, PAGEPROC proc, LONG_PTR data, LPARAM page)
 {
-    PageProcInfo info{proc, data, static_cast<LONG>(page)};
+    PageProcInfo info{proc, data, page};
     EXPECT_EQ(SendMessageA(sw, GSM_SETPAGEPROC, 0, reinterpret_cast<LPARAM>(&info)), 0);
 }
 
@@ -602,11 +602,11 @@ int Seen(const PageParent& p, UINT message)
 TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
 {
     PageParent parent;
-    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    const LONG_PTR original = GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC);
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE+SEITEA", GSS_HOOKPARENT);
     HookedSwitcher = sw;
-    EXPECT_NE(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
-    EXPECT_EQ(GetWindowLongA(sw, kHookedProcWord), original);
+    EXPECT_NE(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(sw, kHookedProcWord), original);
 
     SetProc(sw, FirstPageProc, 0, 0);  // identifier 0 is refused
     SetProc(sw, FirstPageProc, 11, Name("ERSTE"));
@@ -647,11 +647,11 @@ TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
 TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
 {
     PageParent parent;
-    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    const LONG_PTR original = GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC);
     HWND first = probe::CreateSwitcher(parent.hwnd(), "ERSTE", GSS_HOOKPARENT);
     HWND second = probe::CreateSwitcher(parent.hwnd(), "ZWEITE", GSS_HOOKPARENT, 10, 20, 340, 200, 51);
     // Only the first takes the parent over.
-    EXPECT_EQ(GetWindowLongA(second, kHookedProcWord), 0);
+    EXPECT_EQ(GetWindowLongPtrA(second, kHookedProcWord), 0);
     HookedSwitcher = second;
     SetProc(second, FirstPageProc, 1, Name("ZWEITE"));
     Calls.clear();
@@ -659,7 +659,7 @@ TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
     EXPECT_TRUE(Calls.empty());
 
     DestroyWindow(first);
-    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
     EXPECT_EQ(GetPropA(parent.hwnd(), "VomexPageHookNext"), nullptr);
     parent.Clear();
     SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
@@ -667,7 +667,7 @@ TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
 
     // A later switcher can take the parent over again.
     HWND third = probe::CreateSwitcher(parent.hwnd(), "SEITEA", GSS_HOOKPARENT, 10, 20, 340, 200, 52);
-    EXPECT_EQ(GetWindowLongA(third, kHookedProcWord), original);
+    EXPECT_EQ(GetWindowLongPtrA(third, kHookedProcWord), original);
     HookedSwitcher = third;
     SetProc(third, FirstPageProc, 9, Name("SEITEA"));
     Calls.clear();
@@ -675,7 +675,7 @@ TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].data, 9);
     DestroyWindow(third);
-    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
 }
 
 WNDPROC BeforeOuter;
@@ -692,7 +692,7 @@ TEST_F(Gseite, AProcedurePutOnTopOfTheHookKeepsWorking)
     PageParent parent;
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE", GSS_HOOKPARENT);
     BeforeOuter = reinterpret_cast<WNDPROC>(
-        SetWindowLongA(parent.hwnd(), GWL_WNDPROC, reinterpret_cast<LONG>(OuterProc)));
+        SetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OuterProc)));
     DestroyWindow(sw);
     // The hook cannot be taken out of the chain; it passes everything on.
     OuterCalls = 0;
@@ -702,7 +702,7 @@ TEST_F(Gseite, AProcedurePutOnTopOfTheHookKeepsWorking)
     EXPECT_EQ(Seen(parent, WM_USER + 77), 1);
     // No later switcher takes over a parent with the hook still in its chain.
     HWND later = probe::CreateSwitcher(parent.hwnd(), "ZWEITE", GSS_HOOKPARENT, 10, 20, 340, 200, 51);
-    EXPECT_EQ(GetWindowLongA(later, kHookedProcWord), 0);
+    EXPECT_EQ(GetWindowLongPtrA(later, kHookedProcWord), 0);
     SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
     EXPECT_EQ(OuterCalls, 2);
 }
@@ -722,7 +722,7 @@ LRESULT CALLBACK DestroyingPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 TEST_F(Gseite, APageProcedureMayDestroyTheSwitcher)
 {
     PageParent parent;
-    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    const LONG_PTR original = GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC);
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE", GSS_HOOKPARENT);
     HookedSwitcher = sw;
     SetProc(sw, DestroyingPageProc, 1, Name("ERSTE"));
@@ -734,7 +734,7 @@ TEST_F(Gseite, APageProcedureMayDestroyTheSwitcher)
     EXPECT_FALSE(IsWindow(sw));
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(Seen(parent, WM_USER + 78), 1);
-    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
 }
 
 TEST_F(Gseite, FocusForAControlOfAHiddenPageBringsItsPage)
