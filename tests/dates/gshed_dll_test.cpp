@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "core/arch.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 #include "vomex32.h"
@@ -15,7 +16,7 @@ TEST(GshedFromTheDll, ClassMessagesAndPainting)
     WNDCLASSA wc{};
     ASSERT_TRUE(GetClassInfoA(GetModuleHandleA("vomex32.dll"), VOMEX_CLASS_DATE, &wc));
     EXPECT_NE(wc.style & CS_DBLCLKS, 0u);
-    EXPECT_EQ(wc.cbWndExtra, 8);
+    EXPECT_EQ(wc.cbWndExtra, static_cast<int>(ByArch(8, 12)));
 
     testbed::Parent parent(420, 320);
     HWND c = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_DATE, ",DATUM", 0, 10, 10, 340, 260, 42);
