@@ -24,9 +24,26 @@ install(EXPORT vomex32Targets NAMESPACE vomex32:: DESTINATION ${VOMEX_INSTALL_CM
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vomex32Config.cmake.in
   ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
   INSTALL_DESTINATION ${VOMEX_INSTALL_CMAKEDIR})
-# A 32-bit DLL: the version file also refuses a consumer with 64-bit pointers.
+# The version file also refuses a consumer whose pointer size differs from
+# the DLL's: 32-bit and 64-bit packages side by side pick themselves.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/vomex32ConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
               ${PROJECT_BINARY_DIR}/package/vomex32ConfigVersion.cmake
         DESTINATION ${VOMEX_INSTALL_CMAKEDIR})
+
+# The release archive, vomex32-<version>-<arch>.zip (cmake/release.py), holds
+# the installed tree and the component "release": the licence, the README,
+# the change log, the reference, the quick-start program and the toolchain
+# file that the README's recipes name. The architecture is the one parameter
+# of the archive's name (VOMEX_ARCH, win32 or win64, set at the top of the
+# build); nothing of it goes into a plain install.
+set(VOMEX_ARCHIVE_NAME vomex32-${PROJECT_VERSION}-${VOMEX_ARCH} CACHE INTERNAL
+    "folder and file name of the release archive")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs COMPONENT release EXCLUDE_FROM_ALL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/quickstart/ DESTINATION examples/quickstart
+        COMPONENT release EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_TOOLCHAIN_FILE} DESTINATION cmake COMPONENT release EXCLUDE_FROM_ALL)

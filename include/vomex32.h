@@ -42,6 +42,15 @@ typedef struct tagDATEPERIOD {
 extern "C" {
 #endif
 
+/* ---------------------------------------------------------------- version */
+/* The release this header belongs to; the DLL's version resource and the
+   CMake package carry the same numbers (the build reads them from here). */
+
+#define VOMEX32_VERSION_MAJOR 1
+#define VOMEX32_VERSION_MINOR 1
+#define VOMEX32_VERSION_PATCH 0
+#define VOMEX32_VERSION       "1.1.0"
+
 /* ---------------------------------------------------------------- classes */
 
 #define VOMEX_CLASS_BUTTON      "VOMEX"          /* graphic push button */

@@ -9,10 +9,10 @@
 
 #include <cstring>
 
-#include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
+#include "core/record.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ constexpr int kPageStep = 50;
 // can resize the client area, and the WM_SIZE that follows must not recurse.
 bool UpdatingScrollBars = false;
 
-HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kBlockWord)); }
+using ButtonRecord = RecordLock<ButtonBlock>;
+
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 
@@ -50,14 +51,22 @@ void ClickButton(HWND window, ButtonBlock* b)
     NotifyParent(window, BN_CLICKED);
 }
 
-auto Changer(HWND window, ButtonBlock* b)
+// Pushing gives the button the focus first, and the parent may destroy it
+// on the focus notification: nothing changes on a button that is gone.
+auto Changer(HWND window, const ButtonRecord& record)
 {
-    return [=](UINT flags, BOOL set) { ChangeButtonState(window, b, flags, set); };
+    return [window, &record](UINT flags, BOOL set) {
+        if (record.Alive())
+            ChangeButtonState(window, record.get(), flags, set);
+    };
 }
 
-auto Clicker(HWND window, ButtonBlock* b)
+auto Clicker(HWND window, const ButtonRecord& record)
 {
-    return [=] { ClickButton(window, b); };
+    return [window, &record] {
+        if (record.Alive())
+            ClickButton(window, record.get());
+    };
 }
 
 bool LoadButtonPicture(HWND window, ButtonData& b, UINT id)
@@ -147,12 +156,11 @@ void UpdateScrollBars(HWND window, ButtonBlock* b)
 // makes and locks it itself.
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 {
-    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(ButtonBlock));
-    SetWindowLongPtrA(window, kBlockWord, reinterpret_cast<LONG_PTR>(block));
+    NewRecord(window, kBlockWord, sizeof(ButtonBlock));
     const UINT id = static_cast<UINT>(GetWindowLongA(window, GWL_ID));
     const LONG style = cs->style;
     const char* text = cs->lpszName;
-    BlockLock<ButtonBlock> lock(window, kBlockWord);
+    ButtonRecord lock(window, kBlockWord);
     if (lock) {
         ButtonData& b = lock->data;
         if (!(IsPaletteScreen() && LoadButtonPicture(window, b, (id + kPaletteOffset) & 0xFFFF)))
@@ -292,7 +300,7 @@ LRESULT OnSetBitmap(HWND window, ButtonBlock* b, HBITMAP picture, HPALETTE palet
 
 void PostScroll(HWND window, UINT message, WORD code) { PostMessageA(window, message, code, 0); }
 
-LRESULT OnKeyDown(HWND window, ButtonBlock* b, WPARAM key)
+LRESULT OnKeyDown(HWND window, const ButtonRecord& record, WPARAM key)
 {
     if (Style(window) & VXS_PICTURE) {
         const bool control = GetKeyState(VK_CONTROL) < 0;
@@ -309,14 +317,14 @@ LRESULT OnKeyDown(HWND window, ButtonBlock* b, WPARAM key)
         return 0;
     }
     if (key == VK_SPACE)
-        PushBySpace(window, Changer(window, b));
+        PushBySpace(window, Changer(window, record));
     return 0;
 }
 
-LRESULT OnKeyUp(HWND window, ButtonBlock* b, WPARAM key)
+LRESULT OnKeyUp(HWND window, const ButtonRecord& record, WPARAM key)
 {
     if (key == VK_SPACE)
-        ReleaseSpace(window, Clicker(window, b));
+        ReleaseSpace(window, Clicker(window, record));
     return 0;
 }
 
@@ -422,8 +430,9 @@ LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
     return 0;
 }
 
-LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ButtonBlock* b = record.get();
     if (IsRegisteredMessage(message, BwmGetFieldName))
         return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr, kFieldNameSize, 2);
     switch (message) {
@@ -455,7 +464,7 @@ LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARA
     case BM_CLICK:
         // In picture mode the space bar scrolls instead of pushing.
         if (!(Style(window) & VXS_PICTURE))
-            ClickLikeSpace(window, Changer(window, b), Clicker(window, b));
+            ClickLikeSpace(window, Changer(window, record), Clicker(window, record));
         return 0;
     case BM_GETSTATE:
         return (State(window) & CST_PUSHED) ? 1 : 0;
@@ -468,9 +477,9 @@ LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARA
     case VXM_SETBITMAP:
         return OnSetBitmap(window, b, reinterpret_cast<HBITMAP>(wParam), reinterpret_cast<HPALETTE>(lParam));
     case WM_KEYDOWN:
-        return OnKeyDown(window, b, wParam);
+        return OnKeyDown(window, record, wParam);
     case WM_KEYUP:
-        return OnKeyUp(window, b, wParam);
+        return OnKeyUp(window, record, wParam);
     case WM_TIMER:
         return OnTimer(window, b);
     case WM_HSCROLL:
@@ -478,17 +487,17 @@ LRESULT Dispatch(HWND window, ButtonBlock* b, UINT message, WPARAM wParam, LPARA
     case WM_VSCROLL:
         return OnVScroll(window, b, wParam);
     case WM_MOUSEMOVE:
-        TrackMouse(window, lParam, Changer(window, b));
+        TrackMouse(window, lParam, Changer(window, record));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        PushByMouse(window, lParam, Changer(window, b));
+        PushByMouse(window, lParam, Changer(window, record));
         return 0;
     case WM_LBUTTONUP:
-        ReleaseMouse(window, Changer(window, b), Clicker(window, b));
+        ReleaseMouse(window, Changer(window, record), Clicker(window, record));
         return 0;
     case WM_CAPTURECHANGED:
-        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, b));
+        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, record));
         return 0;
     case WM_QUERYNEWPALETTE:
         return OnQueryNewPalette(window, b);
@@ -504,16 +513,9 @@ LRESULT CALLBACK VomexWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 {
     if (message == WM_CREATE)
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    const HLOCAL block = Block(window);
-    LRESULT result;
-    {
-        BlockLock<ButtonBlock> lock(window, kBlockWord);
-        result = Dispatch(window, lock.get(), message, wParam, lParam);
-    }
-    // A parent may destroy the button while one of its messages is still
-    // running (DestroyWindow on BN_CLICKED): the block lives until the last
-    // message that holds it lets go.
-    if (block && (message == WM_NCDESTROY || !IsWindow(window)) && !(LocalFlags(block) & LMEM_LOCKCOUNT))
-        LocalFree(block);
+    ButtonRecord record(window, kBlockWord);
+    const LRESULT result = Dispatch(window, record, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        record.Disown();
     return result;
 }

@@ -1,48 +1,68 @@
 #!/usr/bin/env python3
 """Writes the release archive with cmake/release.py and checks what it holds:
-exactly the installed tree, the README and docs/, under one folder named for
-the version, the files equal to those of the build and the source tree.
+exactly the installed tree, the licence, README, change log, docs/, the
+quick-start program and the toolchain file, under one folder named for the
+version and architecture, the files equal to those of the build and the
+source tree, entries sorted and dated alike.
 
-    check_release.py <build dir> <source dir> <output dir> <version>"""
+    check_release.py <build dir> <source dir> <output dir> <archive name> <toolchain file>"""
 import os
 import subprocess
 import sys
 import zipfile
 
-INSTALLED = {
+# Archive entry: file of the build folder it must equal (None: not compared).
+FROM_BUILD = {
     "bin/vomex32.dll": "bin/vomex32.dll",
     "lib/libvomex32.dll.a": "lib/libvomex32.dll.a",
-    "lib/vomex32.def": None,
-    "include/vomex32.h": None,
     "lib/cmake/vomex32/vomex32Config.cmake": "package/vomex32Config.cmake",
     "lib/cmake/vomex32/vomex32ConfigVersion.cmake": "package/vomex32ConfigVersion.cmake",
     "lib/cmake/vomex32/vomex32Targets.cmake": None,
     "lib/cmake/vomex32/vomex32Targets-release.cmake": None,
-    "README.md": None,
 }
-FROM_SOURCE = {"lib/vomex32.def": "res/vomex32.def", "include/vomex32.h": "include/vomex32.h",
-               "README.md": "README.md"}
+# Archive entry: file of the source tree it must equal.
+FROM_SOURCE = {
+    "lib/vomex32.def": "res/vomex32.def",
+    "include/vomex32.h": "include/vomex32.h",
+    "LICENSE": "LICENSE",
+    "README.md": "README.md",
+    "CHANGELOG.md": "CHANGELOG.md",
+}
+# Source folders shipped whole.
+TREES = ("docs", "examples/quickstart")
+COPYRIGHT = "Copyright (c) 2026 the vomex32 authors"
 
 
-def main(build_dir, source_dir, out_dir, version):
+def main(build_dir, source_dir, out_dir, name, toolchain):
+    from_source = dict(FROM_SOURCE)
+    from_build = dict(FROM_BUILD)
+    # The 64-bit build writes its own export list, with undecorated names.
+    if os.path.isfile(os.path.join(build_dir, "res", "vomex32.def")):
+        del from_source["lib/vomex32.def"]
+        from_build["lib/vomex32.def"] = "res/vomex32.def"
+    from_source["cmake/" + os.path.basename(toolchain)] = os.path.relpath(toolchain, source_dir)
+    for tree in TREES:
+        for folder, _, names in os.walk(os.path.join(source_dir, tree)):
+            for file in names:
+                rel = os.path.relpath(os.path.join(folder, file), source_dir).replace(os.sep, "/")
+                from_source[rel] = rel
     script = os.path.join(source_dir, "cmake", "release.py")
-    archive = subprocess.run([sys.executable, script, build_dir, source_dir, out_dir],
+    archive = subprocess.run([sys.executable, script, build_dir, out_dir],
                              check=True, capture_output=True, text=True).stdout.strip()
     problems = []
-    if os.path.basename(archive) != f"vomex32-{version}-win32.zip":
-        problems.append(f"archive named {os.path.basename(archive)}")
-    top = f"vomex32-{version}-win32/"
-    expected = set(INSTALLED)
-    docs = os.path.join(source_dir, "docs")
-    for folder, _, names in os.walk(docs):
-        for name in names:
-            rel = os.path.relpath(os.path.join(folder, name), source_dir).replace(os.sep, "/")
-            expected.add(rel)
-            FROM_SOURCE[rel] = rel
+    if os.path.basename(archive) != name + ".zip":
+        problems.append(f"archive named {os.path.basename(archive)}, not {name}.zip")
+    top = name + "/"
+    expected = set(from_build) | set(from_source)
     if not any(e.startswith("docs/") and e.endswith(".md") for e in expected):
         problems.append("no reference pages under docs/")
     with zipfile.ZipFile(archive) as z:
-        names = z.namelist()
+        infos = z.infolist()
+        names = [i.filename for i in infos]
+        if names != sorted(names):
+            problems.append("entries are not sorted by name")
+        if len({i.date_time for i in infos}) != 1:
+            problems.append("entries carry different dates")
         outside = [n for n in names if not n.startswith(top)]
         if outside:
             problems.append(f"entries outside {top}: {outside}")
@@ -51,23 +71,30 @@ def main(build_dir, source_dir, out_dir, version):
             problems.append(f"unexpected entries: {sorted(held - expected)}")
         if expected - held:
             problems.append(f"missing entries: {sorted(expected - held)}")
-        for name in sorted(held & expected):
+        for entry in sorted(held & expected):
             original = None
-            if name in FROM_SOURCE:
-                original = os.path.join(source_dir, FROM_SOURCE[name])
-            elif INSTALLED.get(name):
-                original = os.path.join(build_dir, INSTALLED[name])
+            if entry in from_source:
+                original = os.path.join(source_dir, from_source[entry])
+            elif from_build.get(entry):
+                original = os.path.join(build_dir, from_build[entry])
             if original:
                 with open(original, "rb") as f:
-                    if z.read(top + name) != f.read():
-                        problems.append(f"{name} differs from {original}")
+                    if z.read(top + entry) != f.read():
+                        problems.append(f"{entry} differs from {original}")
+        version = name.split("-")[1]
         config = z.read(top + "lib/cmake/vomex32/vomex32ConfigVersion.cmake").decode()
         if f'set(PACKAGE_VERSION "{version}")' not in config:
             problems.append("the package's version file does not tell the version")
+        if "LICENSE" in held:
+            licence = z.read(top + "LICENSE").decode()
+            if not licence.startswith("MIT License") or COPYRIGHT not in licence:
+                problems.append("LICENSE is not the MIT licence of the vomex32 authors")
     for p in problems:
         print("release archive:", p)
     return 1 if problems else 0
 
 
 if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))

@@ -1,5 +1,8 @@
-// The DLL's version resource, read back as an installer or Explorer reads it.
+// The DLL's version resource, read back as an installer or Explorer reads it,
+// against the version macros of vomex32.h and the CMake package's version.
 #include <windows.h>
+
+#include "vomex32.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +51,9 @@ TEST_F(VersionResource, FixedPartCarriesTheProjectVersion)
     ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    char text[32];
-    std::snprintf(text, sizeof text, "%lu.%lu.%lu", fixed->dwFileVersionMS >> 16,
-                  fixed->dwFileVersionMS & 0xFFFF, fixed->dwFileVersionLS >> 16);
-    EXPECT_STREQ(text, VOMEX_PROJECT_VERSION);
+    EXPECT_EQ(fixed->dwFileVersionMS >> 16, static_cast<DWORD>(VOMEX32_VERSION_MAJOR));
+    EXPECT_EQ(fixed->dwFileVersionMS & 0xFFFF, static_cast<DWORD>(VOMEX32_VERSION_MINOR));
+    EXPECT_EQ(fixed->dwFileVersionLS >> 16, static_cast<DWORD>(VOMEX32_VERSION_PATCH));
     EXPECT_EQ(fixed->dwFileVersionLS & 0xFFFF, 0u);
     EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
     EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
@@ -72,11 +74,22 @@ TEST_F(VersionResource, TextsAreGermanWindows1252)
     EXPECT_EQ(translation->codePage, 1252);
 
     EXPECT_EQ(Value("FileDescription"), "vomex32 Dialogsteuerelemente");
-    EXPECT_EQ(Value("FileVersion"), VOMEX_PROJECT_VERSION);
-    EXPECT_EQ(Value("ProductVersion"), VOMEX_PROJECT_VERSION);
+    EXPECT_EQ(Value("FileVersion"), VOMEX32_VERSION);
+    EXPECT_EQ(Value("ProductVersion"), VOMEX32_VERSION);
     EXPECT_EQ(Value("ProductName"), "vomex32");
     EXPECT_EQ(Value("InternalName"), "vomex32");
     EXPECT_EQ(Value("OriginalFilename"), "vomex32.dll");
+    EXPECT_EQ(Value("CompanyName"), "the vomex32 authors");
+    EXPECT_EQ(Value("LegalCopyright"), "Copyright (c) 2026 the vomex32 authors");
+}
+
+TEST(VersionMacros, TellOneVersionWithTheCMakePackage)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%d.%d", VOMEX32_VERSION_MAJOR, VOMEX32_VERSION_MINOR,
+                  VOMEX32_VERSION_PATCH);
+    EXPECT_STREQ(text, VOMEX32_VERSION);
+    EXPECT_STREQ(VOMEX32_VERSION, VOMEX_PACKAGE_VERSION);
 }
 
 }  // namespace
