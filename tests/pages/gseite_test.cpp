@@ -408,6 +408,26 @@ TEST_F(Gseite, SelectByIndexAndByName)
     EXPECT_EQ(SendMessageA(sw, GSM_GETCURPAGE, 0, 0), 1);
 }
 
+// In the 64-bit DLL a name may lie where the low 32 bits of its address are
+// 0: the whole pointer tells it from a page index.
+TEST_F(Gseite, ANameAboveFourGigabytesIsNoIndex)
+{
+    if (sizeof(void*) == 4)
+        GTEST_SKIP() << "32-bit: every pointer above 0xFFFF has a high word";
+    char* place = nullptr;
+    for (ULONG_PTR base = 0x200000000ULL; !place && base < 0x10000000000ULL; base += 0x100000000ULL)
+        place = static_cast<char*>(VirtualAlloc(reinterpret_cast<void*>(base), 4096, MEM_RESERVE | MEM_COMMIT,
+                                                PAGE_READWRITE));
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(reinterpret_cast<ULONG_PTR>(place) & 0xFFFFFFFFu, 0u);
+    lstrcpyA(place, "ZWEITE");
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE");
+    SendMessageA(sw, GSM_SELECTPAGE, 0, Name(place));
+    EXPECT_EQ(SendMessageA(sw, GSM_GETCURPAGE, 0, 0), 1);
+    VirtualFree(place, 0, MEM_RELEASE);
+}
+
 TEST_F(Gseite, NamesAreKeptToThirteenCharacters)
 {
     PageParent parent;
@@ -609,8 +629,10 @@ TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
     EXPECT_EQ(GetWindowLongPtrA(sw, kHookedProcWord), original);
 
     SetProc(sw, FirstPageProc, 0, 0);  // identifier 0 is refused
+    // Pointer-sized data: in the 64-bit DLL the high half reaches the word too.
+    const auto wide = static_cast<LONG_PTR>(0x7A5B3C1D00000016ULL & static_cast<ULONG_PTR>(-1));
     SetProc(sw, FirstPageProc, 11, Name("ERSTE"));
-    SetProc(sw, SecondPageProc, 22, 1);
+    SetProc(sw, SecondPageProc, wide, 1);
     SetProc(sw, SecondPageProc, 33, Name("NIX"));
     Calls.clear();
     parent.Clear();
@@ -620,7 +642,7 @@ TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
     EXPECT_EQ(Calls[0].page, 0);
     EXPECT_EQ(Calls[0].data, 11);
     EXPECT_EQ(Calls[1].page, 1);
-    EXPECT_EQ(Calls[1].data, 22);
+    EXPECT_EQ(Calls[1].data, wide);
     EXPECT_EQ(Seen(parent, WM_USER + 77), 1);
 
     // A result other than 0 is the parent's; its own procedure sees nothing.

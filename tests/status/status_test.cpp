@@ -176,6 +176,9 @@ TEST_F(StatusBar, FieldWordsRoundTripThroughItsMessages)
     EXPECT_EQ(GetWindowLongA(f, GWL_ID), id);
     const LONG_PTR proc = GetWindowLongPtrA(f, GWLP_WNDPROC);
     EXPECT_EQ(SendMessageA(f, SFM_SETWORD, static_cast<WPARAM>(GWLP_WNDPROC), 0), proc);
+    // The system's pointer words come whole (the library lies above 4 GB in
+    // the 64-bit build).
+    EXPECT_EQ(SendMessageA(f, SFM_GETWORD, static_cast<WPARAM>(GWLP_WNDPROC), 0), proc);
     EXPECT_EQ(SendMessageA(f, SFM_GETWORD, static_cast<WPARAM>(GWL_ID), 0), id);
     EXPECT_EQ(SendMessageA(f, SFM_SETWORD, 12, 5), 0);
 }
