@@ -1,11 +1,12 @@
 #!/bin/sh
 # Test bed for the Wine tests: a virtual X server, a throw-away Wine prefix
 # and one persistent Wine server with a keep-alive program.
-#   testbed.sh prefix <dir>                           create the Wine prefix if missing
-#   testbed.sh start  <dir> <keepalive.exe> [depth]   start X server, wineserver, keep-alive
-#   testbed.sh stop   <dir>                           stop them again
+#   testbed.sh prefix <dir> [dpi]                           create the Wine prefix if missing
+#   testbed.sh start  <dir> <keepalive.exe> [depth [dpi]]   start X server, wineserver, keep-alive
+#   testbed.sh stop   <dir>                                 stop them again
 # depth is the screen's bits per pixel: 24 (the default) reads colours back
-# unchanged, 8 makes a palette screen.
+# unchanged, 8 makes a palette screen. dpi is the screen's resolution that
+# Wine reports (LOGPIXELSY), 96 by default.
 set -u
 cmd=$1; dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,15 +16,23 @@ bed=$dir
 
 make_prefix() {
   # Several wine processes may arrive at once: one of them builds the prefix.
+  # The ready mark holds the DPI the prefix was made for.
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/.vomex-ready" ]; then
+    if [ "$(cat "$WINEPREFIX/.vomex-ready" 2>/dev/null)" != "dpi $dpi" ]; then
       rm -rf "$WINEPREFIX"
       "$wine_loader" wineboot -i >"$dir/wineboot.log" 2>&1 </dev/null
       # Without a window manager, hiding a captioned window otherwise waits 2 s.
       "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
       # A crashing test must fail, not hang in the crash dialog.
       "$wine_loader" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
+      # Wine 8 takes the DPI from the user's desktop settings first (the
+      # machine-wide LogPixels under Hardware Profiles\Current\Software\Fonts
+      # only counts where the user has none).
+      if [ "$dpi" != 96 ]; then
+        "$wine_loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+          >/dev/null 2>&1 </dev/null
+      fi
       # Classic colours, as the controls were drawn for them.
       "$wine_loader" regedit /S "$("$wine_loader" winepath -w "$here/classic-colors.reg" 2>/dev/null)" >/dev/null 2>&1 </dev/null
       # Debian's Wine does not find the fonts-wine files by itself.
@@ -34,7 +43,7 @@ make_prefix() {
       done
       # Later sessions read the settings above; this one has cached its own.
       wineserver -k >/dev/null 2>&1
-      touch "$WINEPREFIX/.vomex-ready"
+      echo "dpi $dpi" >"$WINEPREFIX/.vomex-ready"
     fi
   ) 9>"$dir/prefix.lock"
 }
@@ -54,11 +63,13 @@ really_stop() {
 
 case "$cmd" in
 prefix)
+  dpi=${3:-96}
   make_prefix
   ;;
 start)
   keepalive=$3
   depth=${4:-24}
+  dpi=${5:-96}
   # Test runs of the same build may overlap: they share one test bed, and
   # the last one to finish stops it.
   exec 8>"$dir/testbed.lock"
@@ -106,6 +117,6 @@ stop)
   exit 0
   ;;
 *)
-  echo "usage: $0 prefix|start|stop <dir> [keepalive.exe [depth]]" >&2; exit 2
+  echo "usage: $0 prefix|start|stop <dir> [dpi | keepalive.exe [depth [dpi]]]" >&2; exit 2
   ;;
 esac

@@ -78,7 +78,8 @@ INT_PTR CALLBACK DatesPageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
     case WM_INITDIALOG:
         CreateBorderedControl(dialog);
-        // The year window ends with 2020: both open on a page inside it.
+        // Fixed dates, not today, so that the screenshots stay the same. Both
+        // controls take the years 1920 to 2099, as the help text says.
         SetDate(dialog, IDC_DATES_BORDER, 22, 12, 2020);
         SetDate(dialog, IDC_DATES_NARROW, 5, 3, 2020);
         SetDlgItemTextA(dialog, IDC_DATES_LOG, "-");

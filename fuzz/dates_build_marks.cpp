@@ -32,12 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t left = Take32(data, size), top = Take32(data, size);
     const int32_t cellSize = Take32(data, size);
 
-    // Mostly inside the year window, sometimes anywhere the record goes.
+    // Mostly inside the year window (1920 to 2099) or just beyond its ends,
+    // sometimes anywhere the record goes.
     DATEREC selected;
     selected.month = static_cast<signed char>(1 + (pick & 0xFF) % 12);
     selected.day = static_cast<signed char>(1 + ((pick >> 8) & 0xFF) % 31);
     const int yearBits = (pick >> 16) & 0xFFFF;
-    selected.year = static_cast<short>(yearBits & 0x8000 ? yearBits - 0x10000 : 1915 + yearBits % 111);
+    selected.year = static_cast<short>(yearBits & 0x8000 ? yearBits - 0x10000 : 1915 + yearBits % 190);
     // The leading week of January -32768 lies in a year the record cannot
     // hold: it wraps to December 32767, whose weekdays differ.
     if (selected.year == -32768 && selected.month == 1)

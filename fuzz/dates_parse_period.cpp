@@ -12,8 +12,8 @@ namespace {
 
 bool Cleared(const DATEREC& d) { return d.year == 0 && d.day == 0 && d.month == 0; }
 
-// A stored date has a month 1..12 and either no year or one in the window
-// with a day that fits its month.
+// A stored date has a month 1..12 and either no year or one in the window,
+// 1920 to 2099, with a day that fits its month.
 bool Plausible(const DATEREC& d)
 {
     if (Cleared(d))
@@ -22,7 +22,7 @@ bool Plausible(const DATEREC& d)
         return false;
     if (d.year == 0)
         return true;
-    return dates::InYearWindow(d.year) && d.day <= dates::MonthLength(d.month, d.year);
+    return d.year >= 1920 && d.year <= 2099 && d.day <= dates::MonthLength(d.month, d.year);
 }
 
 }  // namespace

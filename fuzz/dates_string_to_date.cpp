@@ -1,5 +1,5 @@
 // StringToDate on arbitrary texts: accepted records are the all-zero record
-// or a date in the year window.
+// or a date in the year window, 1920 to 2099.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (r == 1) {
         const bool zero = d.year == 0 && d.day == 0 && d.month == 0;
-        const bool valid = dates::InYearWindow(d.year) && d.day >= 1 && d.day <= 31 &&
+        const bool valid = d.year >= 1920 && d.year <= 2099 && d.day >= 1 && d.day <= 31 &&
                            d.month >= 1 && d.month <= 12;
         if (!zero && !valid)
             std::abort();

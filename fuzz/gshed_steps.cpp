@@ -1,7 +1,9 @@
 // The date control's date steps driven by arbitrary input: the first bytes
 // choose a date the control can hold (any year, as the day keys reach), the
 // rest are keys and box choices. The date stays a date of its month, the
-// texts fit their buffers and the cell geometry stays on the grid.
+// month and year keys and the boxes keep it in the year window (1920 to
+// 2099) once it is there, the texts fit their buffers and the cell geometry
+// stays on the grid.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,15 @@ void CheckDate(const DATEREC& d)
     Check(d.day >= 1 && d.day <= dates::MonthLength(d.month, d.year));
 }
 
+bool InWindow(const DATEREC& d) { return d.year >= 1920 && d.year <= 2099; }
+
+// Only the day keys (the arrows) may take the date out of the window; today
+// lies inside it.
+bool MayLeaveTheWindow(unsigned key)
+{
+    return key == dates::kKeyLeft || key == dates::kKeyUp || key == dates::kKeyRight || key == dates::kKeyDown;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -38,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(&d.year, data, 2);
     d.month = static_cast<signed char>(1 + data[2] % 12);
     d.day = static_cast<signed char>(1 + data[3] % dates::MonthLength(d.month, d.year));
-    const DATEREC today{static_cast<short>(1920 + data[4] % 101), static_cast<signed char>(1 + data[5] % 28),
+    const DATEREC today{static_cast<short>(1920 + data[4] % 180), static_cast<signed char>(1 + data[5] % 28),
                         static_cast<signed char>(1 + data[6] % 12)};
     dates::GshedMetrics m{};
     m.width = data[7] * 3;
@@ -59,11 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
+        const DATEREC before = d;
         if (b >= 0xF0 && i + 1 < size) {
-            dates::ChooseFromBoxes(&d, data[i + 1] % 14 - 1, (b & 0x0F) * 8 - 1);
+            // Year items -1 .. 254: none, the 180 years, and items past the list.
+            const int yearItem = (b & 0x0F) * 16 + (data[i + 1] >> 4) - 1;
+            dates::ChooseFromBoxes(&d, (data[i + 1] & 0x0F) % 14 - 1, yearItem);
+            Check(d.year == (yearItem >= 0 && yearItem < 180 ? 1920 + yearItem : before.year));
             ++i;
         } else {
-            dates::StepByKey(&d, kKeys[b % (sizeof kKeys / sizeof kKeys[0])], today);
+            const unsigned key = kKeys[b % (sizeof kKeys / sizeof kKeys[0])];
+            dates::StepByKey(&d, key, today);
+            Check(!InWindow(before) || InWindow(d) || MayLeaveTheWindow(key));
         }
         CheckDate(d);
         char text[11], header[18];

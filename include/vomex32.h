@@ -18,6 +18,7 @@
  * the rest.
  */
 /* ------------------------------------------------------------------ dates */
+/* Date texts, date lists and GSHED take the years 1920 to 2099 (both included). */
 
 #ifndef VOMEX_DATEREC_DEFINED
 #define VOMEX_DATEREC_DEFINED
@@ -219,8 +220,8 @@ typedef struct tagPageProcInfo {
 #define GSHWL_FOCUS          4
 #endif
 
-#define GSHM_GETDATE         (WM_USER + 1)  /* lParam DATEREC* */
-#define GSHM_SETDATE         (WM_USER + 2)  /* lParam DATEREC* */
+#define GSHM_GETDATE         (WM_USER + 1)  /* lParam DATEREC* holding a date of 1920..2099 */
+#define GSHM_SETDATE         (WM_USER + 2)  /* lParam DATEREC*, a date of 1920..2099 */
 #define GSHM_MARKPERIODS     (WM_USER + 3)  /* lParam date-list text */
 #define GSHM_RELOADHOLIDAYS  (WM_USER + 6)  /* wParam erase, lParam -1: keep the list */
 
@@ -248,6 +249,7 @@ LRESULT WINAPI StsbAutoInfo(HWND dialog, UINT message, WPARAM wParam,
 BOOL    WINAPI LoadBitmapPalette(HINSTANCE module, LPCSTR name,
                                  HBITMAP *bitmap, HPALETTE *palette);            /* @12 */
 
+/* StringToDate: 1 for a date of 1920..2099 or "0.0.0", else 0. */
 int     WINAPI StringToDate(LPCSTR text, LPDATEREC date);                        /* @13 */
 int     WINAPI DayOfDate(const DATEREC *date);                                   /* @14 */
 int     WINAPI AddNDays(LPDATEREC date, int n);                                  /* @15 */

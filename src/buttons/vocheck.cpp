@@ -9,10 +9,11 @@
 
 #include <cstring>
 
-#include "core/blocklock.h"
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
+#include "core/record.h"
 
 namespace {
 
@@ -26,10 +27,48 @@ UINT TypeOf(LONG style) { return static_cast<UINT>(style) & 0x000F; }
 bool IsRadio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 UINT Type(HWND window) { return TypeOf(Style(window)); }
 
+using CheckRecord = RecordLock<CheckBlock>;
+
+// What an accessibility client reads: a check box or radio button, or in
+// tab mode a page tab, selected while its page is shown.
+LONG AccessibleRole(HWND window)
+{
+    if (Style(window) & VCS_TAB)
+        return ROLE_SYSTEM_PAGETAB;
+    return IsRadio(Type(window)) ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+}
+
+DWORD AccessibleState(HWND window)
+{
+    const UINT state = State(window);
+    DWORD bits = (state & (CST_PUSHED | CST_TRACKING)) ? STATE_SYSTEM_PRESSED : 0;
+    if (Style(window) & VCS_TAB)
+        bits |= STATE_SYSTEM_SELECTABLE | ((state & CST_CHECKED) ? STATE_SYSTEM_SELECTED : 0);
+    else if (state & CST_CHECKED)
+        bits |= STATE_SYSTEM_CHECKED;
+    return bits;
+}
+
+const char* AccessibleAction(HWND window)
+{
+    if (Style(window) & VCS_TAB)
+        return kActionSwitch;
+    if (IsRadio(Type(window)))
+        return kActionCheck;
+    return (State(window) & CST_CHECKED) ? kActionUncheck : kActionCheck;
+}
+
+constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kMnemonics | kLabelled, StoredCaption,
+                                     AccessibleState, nullptr, AccessibleAction};
+
 // A hidden control shows nothing; it paints when it is shown.
 void ChangeCheckState(HWND window, CheckBlock* b, UINT flags, BOOL set)
 {
-    if (ChangeState(window, flags, set) && b && IsWindowVisible(window))
+    const DWORD seen = AccessibleState(window);
+    if (!ChangeState(window, flags, set))
+        return;
+    NotifyStateChange(window, seen, AccessibleState(window));
+    if (b && IsWindowVisible(window))
         PaintNow(window, [&](HDC dc) { PaintCheck(window, *b, dc); });
 }
 
@@ -94,11 +133,10 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
     const LONG style = cs->style;
     const UINT type = TypeOf(style);
     const WORD base = static_cast<WORD>((style & VCS_PICTURESET) + (IsRadio(type) ? kRadioBase : kCheckBase));
-    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(CheckBlock));
-    SetWindowLongPtrA(window, kBlockWord, reinterpret_cast<LONG_PTR>(block));
+    NewRecord(window, kBlockWord, sizeof(CheckBlock));
     const char* text = cs->lpszName && !IS_INTRESOURCE(cs->lpszName) ? cs->lpszName : nullptr;
 
-    BlockLock<CheckBlock> lock(window, kBlockWord);
+    CheckRecord lock(window, kBlockWord);
     CheckBlock* b = lock.get();
     if (b) {
         CheckData& d = b->data;
@@ -125,35 +163,29 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 }
 
 // Each picture once (tab mode holds one handle four times), after the
-// memory DC has let go of it.
-LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
+// memory DC has let go of it. The block itself goes with the last message
+// that holds it.
+LRESULT OnNcDestroy(HWND window, CheckBlock* b, WPARAM wParam, LPARAM lParam)
 {
-    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kBlockWord));
-    {
-        BlockLock<CheckBlock> lock(window, kBlockWord);
-        if (CheckBlock* b = lock.get()) {
-            ReleasePictureDc(*b);
-            HBITMAP* p = b->data.pictures;
-            for (int i = 0; i < 4; ++i) {
-                bool seen = !p[i];
-                for (int j = 0; j < i && !seen; ++j)
-                    seen = p[j] == p[i];
-                if (!seen)
-                    DeleteObject(p[i]);
-            }
-            for (int i = 0; i < 4; ++i)
-                p[i] = nullptr;
+    if (b) {
+        ReleasePictureDc(*b);
+        HBITMAP* p = b->data.pictures;
+        for (int i = 0; i < 4; ++i) {
+            bool seen = !p[i];
+            for (int j = 0; j < i && !seen; ++j)
+                seen = p[j] == p[i];
+            if (!seen)
+                DeleteObject(p[i]);
         }
-    }
-    if (block) {
-        SetWindowLongPtrA(window, kBlockWord, 0);
-        LocalFree(block);
+        for (int i = 0; i < 4; ++i)
+            p[i] = nullptr;
     }
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
-LRESULT OnFocus(HWND window, CheckBlock* b, UINT message)
+LRESULT OnFocus(HWND window, const CheckRecord& record, UINT message)
 {
+    CheckBlock* b = record.get();
     if (message == WM_SETFOCUS) {
         ChangeCheckState(window, b, CST_FOCUS, TRUE);
     } else {
@@ -162,8 +194,13 @@ LRESULT OnFocus(HWND window, CheckBlock* b, UINT message)
     }
     if (b)
         DrawCheckFocus(window, *b);
-    if (message == WM_SETFOCUS && Type(window) == BS_AUTORADIOBUTTON)
+    if (message == WM_SETFOCUS)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
+    if (message == WM_SETFOCUS && Type(window) == BS_AUTORADIOBUTTON) {
         ClickCheck(window, b, true);
+        if (!record.Alive())
+            return 0;
+    }
     SendFocusNotify(window, message);
     return 0;
 }
@@ -196,27 +233,30 @@ LRESULT OnSetFont(HWND window, CheckBlock* b, HFONT font)
     return 0;
 }
 
-auto Changer(HWND window, CheckBlock* b)
+// Pushing gives the control the focus first, and the parent may destroy it
+// on the focus notification: nothing changes on a control that is gone.
+auto Changer(HWND window, const CheckRecord& record)
 {
-    return [=](UINT flags, BOOL set) { ChangeCheckState(window, b, flags, set); };
+    return [window, &record](UINT flags, BOOL set) {
+        if (record.Alive())
+            ChangeCheckState(window, record.get(), flags, set);
+    };
 }
 
-auto Clicker(HWND window, CheckBlock* b, bool notify = true)
+auto Clicker(HWND window, const CheckRecord& record, bool notify = true)
 {
-    return [=] { ClickCheck(window, b, notify); };
+    return [window, &record, notify] {
+        if (record.Alive())
+            ClickCheck(window, record.get(), notify);
+    };
 }
 
-}  // namespace
-
-LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CREATE)
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    if (message == WM_NCDESTROY)
-        return OnNcDestroy(window, wParam, lParam);
+    CheckBlock* b = record.get();
 
-    BlockLock<CheckBlock> lock(window, kBlockWord);
-    CheckBlock* b = lock.get();
     if (IsRegisteredMessage(message, BwmGetFieldName))
         return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr,
                                sizeof b->data.fieldName, 2);
@@ -230,17 +270,26 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        return OnFocus(window, b, message);
+        return OnFocus(window, record, message);
+    case WM_NCDESTROY:
+        return OnNcDestroy(window, b, wParam, lParam);
     case WM_ENABLE:
         ChangeCheckState(window, b, CST_DISABLED, wParam == 0);
         return 0;
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
         if (b)
             b->captionWidth = 0;
         InvalidateRect(window, nullptr, TRUE);
-        return ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+        const LRESULT set = ControlSetText(window, reinterpret_cast<LPCSTR>(lParam));
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
+        return set;
+    }
     case WM_GETTEXT:
         return ControlGetText(window, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        break;
     case WM_PAINT:
         return OnPaint(window, b);
     case WM_PRINTCLIENT:
@@ -268,30 +317,37 @@ LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case BM_CLICK:
         // Mnemonics and accessibility tools click the way of the space bar,
         // pushed and released; a disabled control cannot be clicked.
-        ClickLikeSpace(window, Changer(window, b), Clicker(window, b));
+        ClickLikeSpace(window, Changer(window, record), Clicker(window, record));
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE)
-            PushBySpace(window, Changer(window, b));
+            PushBySpace(window, Changer(window, record));
         return 0;
     case WM_KEYUP:
         if (wParam == VK_SPACE)
-            ReleaseSpace(window, Clicker(window, b));
+            ReleaseSpace(window, Clicker(window, record));
         return 0;
     case WM_MOUSEMOVE:
-        TrackMouse(window, lParam, Changer(window, b));
+        TrackMouse(window, lParam, Changer(window, record));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        PushByMouse(window, lParam, Changer(window, b));
+        PushByMouse(window, lParam, Changer(window, record));
         return 0;
     case WM_LBUTTONUP:
         // An automatic radio button notified when the press gave it the focus.
-        ReleaseMouse(window, Changer(window, b), Clicker(window, b, Type(window) != BS_AUTORADIOBUTTON));
+        ReleaseMouse(window, Changer(window, record), Clicker(window, record, Type(window) != BS_AUTORADIOBUTTON));
         return 0;
     case WM_CAPTURECHANGED:
-        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, b));
+        LoseMouse(window, reinterpret_cast<HWND>(lParam), Changer(window, record));
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK VocheckWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return HandleWithRecord<CheckBlock>(window, kBlockWord, WM_NCDESTROY, Dispatch, message, wParam, lParam);
 }

@@ -1,5 +1,17 @@
 #include "buttons/vochecklayout.h"
 
+namespace {
+
+// The gap beside the picture, 5 pixels at 96 DPI.
+int Gap(int dpi) { return ScaleLength(5, dpi); }
+
+}  // namespace
+
+int CheckTop(int dpi)
+{
+    return ScaleLength(vocheck::kTop, dpi);
+}
+
 unsigned CheckCaptionAlign(unsigned style)
 {
     if (style & vocheck::kLeftText)
@@ -9,34 +21,36 @@ unsigned CheckCaptionAlign(unsigned style)
     return vocheck::kAlignLeft;
 }
 
-int CheckPictureX(unsigned style, int W, int bw)
+int CheckPictureX(unsigned style, int W, int bw, int dpi)
 {
     if (style & vocheck::kLeftText)
         return W - bw;
     if (style & vocheck::kCenter)
-        return 5;
+        return Gap(dpi);
     return 0;
 }
 
-CheckBox CheckTextRect(unsigned style, int W, int H, int bw)
+CheckBox CheckTextRect(unsigned style, int W, int H, int bw, int dpi)
 {
+    const int gap = Gap(dpi), top = CheckTop(dpi), bottom = H - ScaleLength(2, dpi);
     if (style & vocheck::kLeftText)
-        return CheckBox{5, vocheck::kTop, W - bw - 6, H - 2};
-    return CheckBox{bw + 5, vocheck::kTop, W - 5, H - 2};
+        return CheckBox{gap, top, W - bw - ScaleLength(6, dpi), bottom};
+    return CheckBox{bw + gap, top, W - gap, bottom};
 }
 
-CheckBox CheckFocusRect(unsigned style, int W, int bw, const CheckBox& measured)
+CheckBox CheckFocusRect(unsigned style, int W, int bw, const CheckBox& measured, int dpi)
 {
     CheckBox r = measured;
+    const int gap = Gap(dpi);
     int dx = 0;
     if (style & vocheck::kLeftText)
-        dx = W - (bw + 5) - r.right;
+        dx = W - (bw + gap) - r.right;
     else if (style & vocheck::kCenter)
-        dx = (W - 5 - r.right) / 2;
-    r.left += dx - 2;
-    r.right += dx + 2;
-    r.top -= 1;
-    r.bottom += 2;
+        dx = (W - gap - r.right) / 2;
+    r.left += dx - ScaleLength(2, dpi);
+    r.right += dx + ScaleLength(2, dpi);
+    r.top -= ScaleLength(1, dpi);
+    r.bottom += ScaleLength(2, dpi);
     return r;
 }
 

@@ -27,6 +27,16 @@ SIZE PictureSize(HBITMAP picture)
     return SIZE{bm.bmWidth, bm.bmHeight};
 }
 
+// The whole factor a picture is drawn at in a control H pixels tall: the
+// screen's, unless the picture was supplied too large for it.
+int PictureFactorIn(SIZE size, int H)
+{
+    return FittingFactor(PictureScale(), size.cy, H - CheckTop(ScreenDpi));
+}
+
+// The width the state's picture is drawn at.
+int DrawnWidth(SIZE size, int H) { return size.cx * PictureFactorIn(size, H); }
+
 // The control's memory DC with the picture selected; made on first use.
 // Compatible with the screen, where the pictures were loaded for.
 HDC PictureDc(CheckBlock& b, HBITMAP picture)
@@ -103,13 +113,16 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
 
     HBITMAP picture = StatePicture(b.data, state);
     const SIZE size = PictureSize(picture);
+    const int factor = PictureFactorIn(size, H);
+    const int bw = size.cx * factor;
     if (size.cx > 0) {
         if (HDC memory = PictureDc(b, picture)) {
-            const int x = CheckPictureX(style, W, size.cx);
+            const int x = CheckPictureX(style, W, bw, ScreenDpi);
+            const int y = CheckTop(ScreenDpi);
             if (state & CST_DISABLED)
-                DrawGrayedPicture(dc, x, vocheck::kTop, size.cx, size.cy, memory);
+                DrawGrayedPicture(dc, x, y, size.cx, size.cy, memory, factor);
             else
-                BitBlt(dc, x, vocheck::kTop, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+                DrawScaledPicture(dc, x, y, size.cx, size.cy, memory, 0, 0, factor);
         }
     }
 
@@ -119,9 +132,9 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
     const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     {
         SelectGuard font(dc, b.data.font);
-        RECT r = Rect(CheckTextRect(style, W, H, size.cx));
+        RECT r = Rect(CheckTextRect(style, W, H, bw, ScreenDpi));
         const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
-        DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, size.cx) ? DT_NOCLIP : 0));
+        DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, bw) ? DT_NOCLIP : 0));
     }
     SetTextAlign(dc, oldAlign);
     SetTextColor(dc, oldText);
@@ -141,13 +154,14 @@ void DrawCheckFocus(HWND window, CheckBlock& b)
     GetWindowTextA(window, text, kTextBuffer);
     RECT client;
     GetClientRect(window, &client);
-    const int bw = PictureSize(StatePicture(b.data, State(window))).cx;
-    RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw));
+    const int bw = DrawnWidth(PictureSize(StatePicture(b.data, State(window))), client.bottom);
+    RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw, ScreenDpi));
     {
         SelectGuard font(dc, b.data.font);
         DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | CheckCaptionAlign(style));
     }
-    r = Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom}));
+    r = Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom},
+                            ScreenDpi));
     if (State(window) & CST_FOCUS) {
         DrawDottedFrame(dc, r);
     } else {

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "core/pushtrack.h"
@@ -31,10 +32,28 @@ using ButtonRecord = RecordLock<ButtonBlock>;
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 
+// What an accessibility client reads: a push button, pressed while it is
+// drawn pressed; a picture viewer cannot be clicked.
+DWORD AccessibleState(HWND window)
+{
+    const UINT state = State(window);
+    DWORD bits = (state & CST_DEFAULT) ? STATE_SYSTEM_DEFAULT : 0;
+    if ((state & (CST_PUSHED | CST_TRACKING)) && !(state & CST_OUTSIDE))
+        bits |= STATE_SYSTEM_PRESSED;
+    return bits;
+}
+
+const char* AccessibleAction(HWND window) { return (Style(window) & VXS_PICTURE) ? nullptr : kActionPress; }
+
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PUSHBUTTON, nullptr, kOwnCaption | kMnemonics | kLabelled,
+                                     StoredCaption, AccessibleState, nullptr, AccessibleAction};
+
 void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
 {
+    const DWORD seen = AccessibleState(window);
     if (!ChangeState(window, flags, set))
         return;
+    NotifyStateChange(window, seen, AccessibleState(window));
     // A hidden button shows nothing; painting it would only fix the layout
     // in whatever font it has before the dialog sends its own (a default or
     // disabled button changes state inside WM_CREATE).
@@ -208,6 +227,8 @@ LRESULT OnFocus(HWND window, ButtonBlock* b, UINT message)
         ChangeButtonState(window, b, CST_FOCUS | CST_PUSHED, FALSE);
     if (b)
         DrawButtonFocus(window, *b);
+    if (message == WM_SETFOCUS)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
     SendFocusNotify(window, message);
     return 0;
 }
@@ -215,6 +236,7 @@ LRESULT OnFocus(HWND window, ButtonBlock* b, UINT message)
 LRESULT OnSetText(HWND window, ButtonBlock* b, LPCSTR text)
 {
     const LRESULT result = ControlSetText(window, text);
+    NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
     // A new caption needs a new layout, as a new picture does.
     if (b)
         b->data.textX = 0;
@@ -432,6 +454,8 @@ LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
 
 LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE)
+        return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     ButtonBlock* b = record.get();
     if (IsRegisteredMessage(message, BwmGetFieldName))
         return AnswerFieldName(window, wParam, lParam, b ? b->data.fieldName : nullptr, kFieldNameSize, 2);
@@ -449,6 +473,10 @@ LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM w
         return OnSetText(window, b, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT:
         return ControlGetText(window, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        break;
     case WM_PAINT:
         return OnPaint(window, b);
     case WM_PRINTCLIENT:
@@ -511,11 +539,5 @@ LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM w
 
 LRESULT CALLBACK VomexWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
-        return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    ButtonRecord record(window, kBlockWord);
-    const LRESULT result = Dispatch(window, record, message, wParam, lParam);
-    if (message == WM_NCDESTROY)
-        record.Disown();
-    return result;
+    return HandleWithRecord<ButtonBlock>(window, kBlockWord, WM_NCDESTROY, Dispatch, message, wParam, lParam);
 }

@@ -23,9 +23,25 @@ void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
     FillRect(dc, &r, brush);
 }
 
-int PictureWidth(const ButtonData& b, BITMAP* bm)
+bool PictureMode(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & VXS_PICTURE) != 0; }
+
+// The whole factor the picture is drawn at: the screen's, unless the picture
+// was supplied too large for it. The viewer of VXS_PICTURE shows it 1:1.
+int PictureFactorOf(HWND window, const BITMAP& bm)
 {
-    return b.picture && GetObjectA(b.picture, sizeof *bm, bm) ? bm->bmWidth : 0;
+    if (PictureMode(window))
+        return 1;
+    RECT client;
+    GetClientRect(window, &client);
+    return FittingFactor(PictureScale(), bm.bmHeight, client.bottom);
+}
+
+// The width the picture is drawn at; bm receives its own size.
+int PictureWidth(HWND window, const ButtonData& b, BITMAP* bm)
+{
+    if (!b.picture || !GetObjectA(b.picture, sizeof *bm, bm))
+        return 0;
+    return bm->bmWidth * PictureFactorOf(window, *bm);
 }
 
 // The picture is centred in the first third and the caption in the second;
@@ -38,13 +54,13 @@ void EnsureLayout(HWND window, ButtonData& b, HDC dc, const char* text, int bw)
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right;
-    RECT r{bw, 2, W - 2, client.bottom - 2};
+    RECT r{bw, Scaled(2), W - Scaled(2), client.bottom - Scaled(2)};
     DrawTextA(dc, text, -1, &r, kMeasureFlags);
     const int tw = r.right - r.left;
     const int th = r.bottom - r.top;
-    const int spare = W - bw - tw - 10;
-    b.pictureX = spare / 3 + 4;
-    b.textX = (2 * spare) / 3 + bw + 4;
+    const int spare = W - bw - tw - Scaled(10);
+    b.pictureX = spare / 3 + Scaled(4);
+    b.textX = (2 * spare) / 3 + bw + Scaled(4);
     b.textSize = (static_cast<DWORD>(th) << 16) | (static_cast<DWORD>(tw) & 0xFFFF);
 }
 
@@ -57,7 +73,7 @@ void EnsureLayout(HWND window, ButtonData& b, HDC dc)
     GetWindowTextA(window, text, sizeof text);
     BITMAP bm{};
     SelectGuard font(dc, b.font);
-    EnsureLayout(window, b, dc, text, PictureWidth(b, &bm));
+    EnsureLayout(window, b, dc, text, PictureWidth(window, b, &bm));
 }
 
 // Caption rectangle of the layout, vertically centred.
@@ -73,25 +89,23 @@ RECT FocusRect(HWND window, const ButtonData& b)
     RECT client;
     GetClientRect(window, &client);
     RECT r = CaptionRect(b, client.bottom);
-    InflateRect(&r, 2, 2);
+    InflateRect(&r, Scaled(2), Scaled(2));
     return r;
 }
 
+// Lines are l pixels wide and the bevel b: 1 and 2 at 96 DPI.
 void DrawFrameAndBevel(HDC dc, UINT state, int W, int H)
 {
-    {
-        SelectGuard pen(dc, GetStockObject((state & CST_DEFAULT) ? BLACK_PEN : WHITE_PEN));
-        FrameOutline(dc, 0, 0, W - 1, H - 1);
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        FrameOutline(dc, 1, 1, W - 3, H - 3);
-    }
+    const int l = Scaled(1), b = Scaled(2), a = 2 * l;
+    FillFrame(dc, RECT{0, 0, W, H}, l, Stock((state & CST_DEFAULT) ? BLACK_BRUSH : WHITE_BRUSH));
+    FillFrame(dc, RECT{l, l, W - l, H - l}, l, Stock(BLACK_BRUSH));
     const bool pressed = (state & (CST_PUSHED | CST_TRACKING)) && !(state & CST_OUTSIDE);
     HBRUSH light = Stock(pressed ? GRAY_BRUSH : WHITE_BRUSH);
     HBRUSH dark = Stock(pressed ? LTGRAY_BRUSH : GRAY_BRUSH);
-    Fill(dc, 2, 2, W - 4, 4, light);
-    Fill(dc, 2, 2, 4, H - 4, light);
-    Fill(dc, 3, H - 4, W - 2, H - 2, dark);
-    Fill(dc, W - 4, 3, W - 2, H - 2, dark);
+    Fill(dc, a, a, W - a - b, a + b, light);
+    Fill(dc, a, a, a + b, H - a - b, light);
+    Fill(dc, a + l, H - a - b, W - a, H - a, dark);
+    Fill(dc, W - a - b, a + l, W - a, H - a, dark);
 }
 
 // The button's own memory DC with its picture selected, made once: selecting
@@ -118,16 +132,17 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
     HDC memory = PictureDc(b);
     if (!memory)
         return 0;
+    const int factor = PictureFactorOf(window, bm);
     int x, y;
     if (pictureMode) {
         x = -GetScrollPos(window, SB_HORZ);
         y = -b.data.pictureTop;
     } else {
         x = b.data.pictureX;
-        y = (H - bm.bmHeight) / 2;
+        y = (H - bm.bmHeight * factor) / 2;
     }
     if ((state & CST_DISABLED) && !pictureMode) {
-        DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory);
+        DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, factor);
         return 0;
     }
     int realized = 0;
@@ -136,7 +151,7 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
         oldPalette = SelectPalette(dc, b.data.palette, TRUE);
         realized = static_cast<int>(RealizePalette(dc));
     }
-    BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
+    DrawScaledPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, factor);
     if (oldPalette)
         SelectPalette(dc, oldPalette, FALSE);
     return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
@@ -157,7 +172,7 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc)
 {
     ButtonData& b = block.data;
     const UINT state = static_cast<UINT>(GetWindowLongA(window, kStateWord));
-    const bool pictureMode = (GetWindowLongA(window, GWL_STYLE) & VXS_PICTURE) != 0;
+    const bool pictureMode = PictureMode(window);
 
     RECT client;
     GetClientRect(window, &client);
@@ -165,7 +180,7 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc)
     char text[kTextBuffer];
     GetWindowTextA(window, text, sizeof text);
     BITMAP bm{};
-    const int bw = PictureWidth(b, &bm);
+    const int bw = PictureWidth(window, b, &bm);
 
     SelectGuard font(dc, b.font);
     EnsureLayout(window, b, dc, text, bw);

@@ -82,6 +82,16 @@ void FillSysColour(HDC dc, const RECT& r, int sysColour)
         FillRect(dc, &r, brush);
 }
 
+void FillFrame(HDC dc, const RECT& r, int width, HBRUSH brush)
+{
+    const RECT sides[4] = {{r.left, r.top, r.right, r.top + width},
+                           {r.left, r.bottom - width, r.right, r.bottom},
+                           {r.left, r.top + width, r.left + width, r.bottom - width},
+                           {r.right - width, r.top + width, r.right, r.bottom - width}};
+    for (const RECT& side : sides)
+        FillRect(dc, &side, brush);
+}
+
 void FillSunkenEdges(HDC dc, const RECT& r, int width, int height)
 {
     FillSysColour(dc, RECT{r.left, r.top, r.right, r.top + height}, COLOR_BTNSHADOW);

@@ -36,6 +36,10 @@ void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last);
 // a brush made for the fill.
 void FillSysColour(HDC dc, const RECT& r, int sysColour);
 
+// A frame width pixels thick along the inside of a rectangle (right and
+// bottom excluded), filled with the brush: a line that scales with the DPI.
+void FillFrame(HDC dc, const RECT& r, int width, HBRUSH brush);
+
 // The sunken edges of a status field along the inside of a rectangle (right
 // and bottom excluded): shadow top and left, then window-coloured bottom and
 // right over their ends, so the top-right and bottom-left corners are

@@ -38,6 +38,27 @@ BOOL HitClient(HWND window, LPARAM lParam)
 
 void DrawDottedFrame(HDC dc, const RECT& rect)
 {
+    const int dot = Scaled(1);
+    if (dot > 1) {
+        // Square dots of a line's width, their gaps as wide, the frame's
+        // right and bottom dots ending on its right and bottom coordinates.
+        HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        const long long right = rect.right + 1LL - dot, bottom = rect.bottom + 1LL - dot;
+        auto square = [&](long long x, long long y) {
+            const RECT r{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + dot),
+                         static_cast<int>(y + dot)};
+            FillRect(dc, &r, black);
+        };
+        for (long long x = rect.left + dot; x <= right; x += 2 * dot) {
+            square(x, rect.top);
+            square(x, bottom);
+        }
+        for (long long y = rect.top + dot; y <= bottom; y += 2 * dot) {
+            square(rect.left, y);
+            square(right, y);
+        }
+        return;
+    }
     // Wide counters: a frame reaching INT_MAX must not overflow.
     for (long long x = rect.left + 1LL; x <= rect.right; x += 2) {
         SetPixel(dc, static_cast<int>(x), rect.top, RGB(0, 0, 0));
@@ -49,8 +70,38 @@ void DrawDottedFrame(HDC dc, const RECT& rect)
     }
 }
 
-void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc)
+BOOL DrawScaledPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int sx, int sy,
+                       int factor, DWORD rop)
 {
+    if (factor <= 1)
+        return BitBlt(dc, x, y, width, height, pictureDc, sx, sy, rop);
+    // Whole factors with colour-on-colour stretching repeat every pixel.
+    const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    const BOOL done = StretchBlt(dc, x, y, width * factor, height * factor, pictureDc, sx, sy,
+                                 width, height, rop);
+    if (oldMode)
+        SetStretchBltMode(dc, oldMode);
+    return done;
+}
+
+void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int factor)
+{
+    if (factor > 1) {
+        // The checkerboard belongs to the picture's pixels, not the screen's.
+        HDC look = CreateCompatibleDC(dc);
+        GdiObject<HBITMAP> bitmap(look ? CreateCompatibleBitmap(dc, width, height) : nullptr);
+        if (bitmap) {
+            {
+                SelectGuard select(look, bitmap);
+                DrawGrayedPicture(look, 0, 0, width, height, pictureDc);
+                DrawScaledPicture(dc, x, y, width, height, look, 0, 0, factor);
+            }
+            DeleteDC(look);
+            return;
+        }
+        if (look)
+            DeleteDC(look);
+    }
     {
         SelectGuard gray(dc, GetStockObject(LTGRAY_BRUSH));
         PatBlt(dc, x, y, width, height, PATCOPY);

@@ -28,7 +28,16 @@ void DrawDottedFrame(HDC dc, const RECT& rect);
 
 // The picture selected into pictureDc, drawn in the disabled look: thinned to
 // every second pixel on light gray, darkened where the picture is dark.
-void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc);
+// With a factor above 1 the look is made at the picture's own size and then
+// enlarged as DrawScaledPicture does.
+void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int factor = 1);
+
+// Copies width x height pixels from (sx, sy) of the picture selected into
+// pictureDc to (x, y) of dc with the raster operation, each pixel as a
+// factor x factor square (nearest neighbour, so pixel art stays crisp); the
+// copy covers width * factor x height * factor. Factor 1 is a plain BitBlt.
+BOOL DrawScaledPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int sx, int sy,
+                       int factor, DWORD rop = SRCCOPY);
 
 // WM_SETTEXT of the buttons: the caption is the text up to its first comma,
 // at most 256 characters, with '~' turned into a line feed.

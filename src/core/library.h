@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include "vomex32.h"
+#include "core/dpiscale.h"
 #include "dates/holidays.h"
 
 // Shared objects and metrics, created at start-up. Controls select them and
@@ -21,6 +22,12 @@ extern int       StatusFieldHeight;
 extern int       StatusBarHeight;
 extern int       StatusCharWidth;
 extern ATOM      PageSwitcherAtom;
+extern int       ScreenDpi;  // LOGPIXELSY of the screen at start-up; 96 before it
+
+// A length of the 96-DPI drawing at the screen's DPI, and the whole factor
+// the library's pictures are drawn at: where paint routines ask for the scale.
+inline int Scaled(int length) { return ScaleLength(length, ScreenDpi); }
+inline int PictureScale() { return PictureFactor(ScreenDpi); }
 
 // Registered message numbers; 0 while not registered.
 extern UINT BwmGetFieldName;

@@ -17,6 +17,7 @@ int       StatusFieldHeight;
 int       StatusBarHeight;
 int       StatusCharWidth;
 ATOM      PageSwitcherAtom;
+int       ScreenDpi = kBaseDpi;
 
 UINT BwmGetFieldName;
 UINT BwmFocusNotify;
@@ -81,26 +82,33 @@ const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      RiduvididuvadWndProc, kPlain
 const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   VoStsbWndProc,        kPlainStyle,  0,                   Background::ButtonFace};
 const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, VoStsfWndProc,        kPlainStyle,  12,                  Background::ButtonFace};
 
+int ReadScreenDpi()
+{
+    int dpi = kBaseDpi;
+    // A memory DC has the screen's resolution and needs no window.
+    if (HDC dc = CreateCompatibleDC(nullptr)) {
+        dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        DeleteDC(dc);
+    }
+    return dpi > 0 ? dpi : kBaseDpi;
+}
+
 HFONT CreateControlFont()
 {
     char value[kFontSettingBuffer];
     GetProfileStringA("Pelzo", "Vomexfont", "Modern,8,500", value, sizeof value);
     const FontSetting s = ParseFontSetting(value);
-
-    int dpi = 96;
-    if (HDC dc = CreateCompatibleDC(nullptr)) {
-        dpi = GetDeviceCaps(dc, LOGPIXELSY);
-        DeleteDC(dc);
-    }
-    return CreateFontA(MulDiv(s.points, dpi, 72), 0, 0, 0, s.weight, FALSE, FALSE, FALSE,
+    return CreateFontA(MulDiv(s.points, ScreenDpi, 72), 0, 0, 0, s.weight, FALSE, FALSE, FALSE,
                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, s.face);
 }
 
 void MeasureStatusFont()
 {
-    BorderWidth  = GetSystemMetrics(SM_CXBORDER);
-    BorderHeight = GetSystemMetrics(SM_CYBORDER);
+    // The system's border stays 1 pixel at any DPI; the status bars' edges
+    // and gaps grow with the screen.
+    BorderWidth  = Scaled(GetSystemMetrics(SM_CXBORDER));
+    BorderHeight = Scaled(GetSystemMetrics(SM_CYBORDER));
     TEXTMETRICA tm{};
     if (HDC dc = CreateCompatibleDC(nullptr)) {
         {
@@ -140,6 +148,7 @@ void CreateSharedObjects()
 {
     if (ControlFont)
         return;
+    ScreenDpi = ReadScreenDpi();
     ControlFont = CreateControlFont();
     if (!DarkGrayPen)
         DarkGrayPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
@@ -166,7 +175,7 @@ void CreateSharedObjects()
     BwmFocusNotify  = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
     BwmPaintDc      = RegisterWindowMessageA(BWMSTR_PAINTDC);
 
-    StatusFont = CreateFontA(16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    StatusFont = CreateFontA(Scaled(16), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              VARIABLE_PITCH | FF_SWISS, "Helv");
     MeasureStatusFont();

@@ -4,12 +4,13 @@
 // of the page switcher).
 //
 // The window procedure takes one RecordLock per message and hands the
-// record to its handlers:
+// record to its handlers, and the window lets go of its record at its last
+// message; HandleWithRecord below does both:
 //
-//     RecordLock<ButtonBlock> record(window, kBlockWord);
-//     const LRESULT result = Dispatch(window, record, message, wParam, lParam);
-//     if (message == WM_NCDESTROY)
-//         record.Disown();
+//     LRESULT Dispatch(HWND window, const RecordLock<ButtonBlock>& record, UINT message, ...);
+//     ...
+//     return HandleWithRecord<ButtonBlock>(window, kBlockWord, WM_NCDESTROY, Dispatch,
+//                                          message, wParam, lParam);
 //
 // The owner lets go of a block with Disown (or ReleaseRecord/ReleaseBlock
 // when it holds no lock): the word or field is cleared at once, but the
@@ -75,6 +76,27 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return data_ != nullptr; }
 };
+
+// A class's message handling with its record locked, as its window
+// procedure hands it on.
+template <typename T>
+using RecordDispatch = LRESULT (*)(HWND window, const RecordLock<T>& record, UINT message, WPARAM wParam,
+                                   LPARAM lParam);
+
+// One message of a window with a record in word: dispatch with the record
+// locked (empty before the record is made, at WM_CREATE); at lastMessage
+// (WM_NCDESTROY, or WM_DESTROY for a class that lets go earlier) the window
+// disowns its record.
+template <typename T>
+LRESULT HandleWithRecord(HWND window, int word, UINT lastMessage, RecordDispatch<T> dispatch, UINT message,
+                         WPARAM wParam, LPARAM lParam)
+{
+    RecordLock<T> record(window, word);
+    const LRESULT result = dispatch(window, record, message, wParam, lParam);
+    if (message == lastMessage)
+        record.Disown();
+    return result;
+}
 
 // Allocates a zeroed moveable block of size bytes as the window's record in
 // word; null (and the word cleared) when there is no memory.

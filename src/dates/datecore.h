@@ -43,9 +43,11 @@ int VOMEX_DATEAPI AddNDays(DATEREC* date, int n);
 
 namespace dates {
 
-// Years that the date texts and the date control accept.
+// Years that the date texts, the holiday list and the date control accept:
+// the one home of the window, both ends included. The leap rule below has no
+// century rule, so the window stops before 2100, the first year it gets wrong.
 constexpr int kFirstYear = 1920;
-constexpr int kLastYear  = 2020;
+constexpr int kLastYear  = 2099;
 
 constexpr bool InYearWindow(int year) { return year >= kFirstYear && year <= kLastYear; }
 
@@ -110,7 +112,8 @@ constexpr int WeekdayOfDayNumber(int dayNumber) { return static_cast<int>(FloorM
 constexpr int Weekday(int day, int month, int year) { return WeekdayOfDayNumber(DayNumber(year, month, day)); }
 
 static_assert(DayNumber(1920, 1, 1) == 1 && DayNumber(2020, 1, 1) == 36526 &&
-              DayNumber(2020, 12, 31) == 36891 && DayNumber(1919, 12, 31) == 0, "day count");
+              DayNumber(2020, 12, 31) == 36891 && DayNumber(1919, 12, 31) == 0 &&
+              DayNumber(kLastYear, 12, 31) == 65745, "day count");
 static_assert(Weekday(1, 1, 1920) == 3 && Weekday(31, 12, 1919) == 2, "weekdays");
 
 // A year that has left the 16-bit field wraps round as a 16-bit value, which

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/accessible.h"
 #include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
@@ -26,6 +27,31 @@ constexpr int kMarkedPeriodSlots = 7200;
 constexpr LPARAM kKeepHolidayList = -1;
 
 HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGshedBlockWord)); }
+
+// What an accessibility client reads: named by its label, with the date
+// as its value ("5.3.2020": the control's date text without its blanks).
+int AccessibleValue(HWND window, char* text, int size)
+{
+    char shown[32] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    int n = 0;
+    for (const char* c = shown; *c && n + 1 < size; ++c)
+        if (*c != ' ')
+            text[n++] = *c;
+    text[n] = 0;
+    return n;
+}
+
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_CLIENT, nullptr, kLabelled, nullptr, nullptr, AccessibleValue,
+                                     nullptr};
+
+// Told as soon as the date is set, before the parent hears of it (which
+// may destroy the control).
+void NotifyDateChange(HWND window, const DATEREC& before, const DATEREC& after)
+{
+    if (before.day != after.day || before.month != after.month || before.year != after.year)
+        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
+}
 
 // Codes 5 to 7 go to the parent of the creation data, under the id of that time.
 void Notify(const GshedData& g, HWND window, WORD code)
@@ -190,6 +216,8 @@ LRESULT OnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const bool gained = message == WM_SETFOCUS;
     SetWindowLongA(window, kGshedFocusWord, gained ? 1 : 0);
     Invalidate(window, false);
+    if (gained)
+        NotifyAccessible(EVENT_OBJECT_FOCUS, window);
     // Unlike the date codes: the parent and the id of the moment.
     NotifyParent(window, gained ? GSHN_SETFOCUS : GSHN_KILLFOCUS);
     return DefWindowProcA(window, message, wParam, lParam);
@@ -258,8 +286,10 @@ bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
 {
     DATEREC today{};
     dates::CurrentDate(&today);
+    const DATEREC before = g.date;
     const int dayBefore = g.date.day;
     const dates::KeyStep step = dates::StepByKey(&g.date, static_cast<unsigned>(key), today);
+    NotifyDateChange(window, before, g.date);
     switch (step.action) {
     case dates::KeyAction::Ignored:
         return false;
@@ -292,7 +322,9 @@ void OnBoxChoice(HWND window, GshedData& g)
 {
     const int month = static_cast<int>(SendMessageA(g.monthBox, CB_GETCURSEL, 0, 0));
     const int year = static_cast<int>(SendMessageA(g.yearBox, CB_GETCURSEL, 0, 0));
+    const DATEREC before = g.date;
     dates::ChooseFromBoxes(&g.date, month, year);
+    NotifyDateChange(window, before, g.date);
     BuildHolidayMarks(g);
     Notify(g, window, GSHN_PAGECHANGED);
     Invalidate(window, false);
@@ -310,8 +342,10 @@ void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
     DATEREC cell{};
     bool otherPage = false;
     if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+        const DATEREC before = g.date;
         const int dayBefore = g.date.day;
         g.date = cell;
+        NotifyDateChange(window, before, g.date);
         if (otherPage)
             RebuildPage(window, g);
         else if (cell.day != dayBefore)
@@ -350,7 +384,9 @@ LRESULT OnSetDate(HWND window, GshedData& g, LPARAM lParam)
         return 0;
     const bool otherPage = date.month != g.date.month || date.year != g.date.year;
     const bool otherDay = date.day != g.date.day;
+    const DATEREC before = g.date;
     g.date = date;
+    NotifyDateChange(window, before, g.date);
     if (otherPage)
         RebuildPage(window, g);
     else if (otherDay)
@@ -472,6 +508,10 @@ LRESULT CALLBACK GshedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         return OnFocus(window, message, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        return DefWindowProcA(window, message, wParam, lParam);
     }
     const HLOCAL block = Block(window);
     LRESULT result;

@@ -43,9 +43,10 @@ enum : unsigned {
 // month's last day.
 KeyStep StepByKey(DATEREC* date, unsigned key, const DATEREC& today);
 
-// The boxes' choice: month item 0..11 and year item 0..100, or -1 for a box
-// without a selection, which keeps that part of the date. The day is limited
-// to the length of the chosen month.
+// The boxes' choice: month item 0..11 and year item 0..kLastYear - kFirstYear
+// (the year is kFirstYear + item), or -1 for a box without a selection,
+// which keeps that part of the date. The day is limited to the length of the
+// chosen month.
 void ChooseFromBoxes(DATEREC* date, int monthItem, int yearItem);
 
 // Limits the day to the length of its month (month 1..12).

@@ -59,7 +59,7 @@ void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
 void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
 {
     using namespace dates;
-    const bool tall = cell.bottom - cell.top > 15;
+    const bool tall = cell.bottom - cell.top > Scaled(15);
     COLORREF background = kFace, text = kBlack;
     if (mark & CM_SELECTED) {
         background = kShadow;
@@ -72,19 +72,22 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
     SetBkColor(dc, background);
     SetTextColor(dc, text);
     const RECT r = ToRect(cell);
-    ExtTextOutA(dc, cell.left + 2, cell.top + (tall ? 4 : 1), ETO_OPAQUE | ETO_CLIPPED, &r,
+    ExtTextOutA(dc, cell.left + Scaled(2), cell.top + Scaled(tall ? 4 : 1), ETO_OPAQUE | ETO_CLIPPED, &r,
                 DayText(day), 2, nullptr);
 
     FrameOutline(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 
+    // Bars of 2 pixels (1 in a short cell) at 96 DPI.
+    const int bar = Scaled(tall ? 2 : 1), period = Scaled(2);
     if (mark & CM_HOLIDAYBAR)
-        Fill(dc, cell.left, cell.bottom - (tall ? 2 : 1), cell.right, cell.bottom, kRed);
+        Fill(dc, cell.left, cell.bottom - bar, cell.right, cell.bottom, kRed);
     if (tall) {
         const int mid = CellMiddle(cell);
+        const int top = cell.bottom - bar - period, bottom = cell.bottom - bar;
         if (mark & CM_BARLEFT)
-            Fill(dc, cell.left, cell.bottom - 4, mid, cell.bottom - 2, (mark & CM_BARLEFT2) ? kBlue : kGreen);
+            Fill(dc, cell.left, top, mid, bottom, (mark & CM_BARLEFT2) ? kBlue : kGreen);
         if (mark & CM_BARRIGHT)
-            Fill(dc, mid, cell.bottom - 4, cell.right, cell.bottom - 2, (mark & CM_BARRIGHT2) ? kBlue : kGreen);
+            Fill(dc, mid, top, cell.right, bottom, (mark & CM_BARRIGHT2) ? kBlue : kGreen);
     }
 }
 

@@ -4,6 +4,7 @@
 // area under it. A creation text ",NAME" gives it a field name.
 #include "dialog/gtext.h"
 
+#include "core/accessible.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
@@ -12,6 +13,16 @@ namespace {
 // Longest creation text that gives a field name, the comma included.
 constexpr int kMaxFieldText = 11;
 constexpr int kTextBuffer = 256;
+
+// What an accessibility client reads: static text, or a grouping for the
+// group frame, named by the text it shows.
+LONG AccessibleRole(HWND window)
+{
+    return (GetWindowLongA(window, GWL_STYLE) & GTS_GROUP) ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_STATICTEXT;
+}
+
+constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kNeverFocused | kReadOnly, StaticCaption,
+                                     nullptr, nullptr, nullptr};
 
 HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(window, kGtextFontWord)); }
 HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGtextFieldWord)); }
@@ -119,8 +130,13 @@ LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
         InvalidateUnder(window);
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
         return result;
     }
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        break;
     case WM_ENABLE:
         DefWindowProcA(window, message, wParam, lParam);
         InvalidateUnder(window);

@@ -4,6 +4,7 @@
 // window frame, shows an icon while minimized and, with BDS_STATUSBAR, runs
 // the automatic status bar. Everything else goes to DefDlgProcA, so the
 // application's dialog procedure works as in any dialog.
+#include "core/accessible.h"
 #include "core/arch.h"
 #include "core/draw3d.h"
 #include "core/library.h"
@@ -110,6 +111,13 @@ LRESULT OnControlColour(HDC dc)
 
 }  // namespace
 
+namespace {
+
+// What an accessibility client reads: a dialog, named by its title.
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_DIALOG, nullptr, 0, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
 LRESULT CALLBACK RiduvididuvadWndProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -140,6 +148,10 @@ LRESULT CALLBACK RiduvididuvadWndProc(HWND dialog, UINT message, WPARAM wParam, 
         break;
     case BDM_GETDATA:
         return GetWindowLongPtrA(dialog, kDataWord);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(dialog, wParam, lParam, kAccessible))
+            return object;
+        break;
     }
     return CommonPath(dialog, message, wParam, lParam);
 }

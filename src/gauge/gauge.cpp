@@ -3,6 +3,7 @@
 // All state lives in three window words and the window text.
 #include "gauge/gauge.h"
 
+#include "core/accessible.h"
 #include "core/draw3d.h"
 #include "core/library.h"
 #include "gauge/gaugelayout.h"
@@ -22,9 +23,11 @@ void Line(HDC dc, int x0, int y0, int x1, int y1, int x2, int y2)
     Line(dc, x1, y1, x2, y2);
 }
 
-// Two bevel lines inside (L, T, R, B) at inset i.
+// Two bevel lines inside (L, T, R, B) at inset i, each a line's width wide
+// (1 pixel at 96 DPI, the inset counted in lines).
 void Draw3DLines(HDC dc, const RECT& r, int i, bool raised)
 {
+    const int l = Scaled(1);
     GdiObject<HPEN> light(SolidPen(COLOR_WINDOW));
     GdiObject<HPEN> dark(SolidPen(COLOR_BTNSHADOW));
     HPEN upperLeft = raised ? light : dark;
@@ -32,21 +35,24 @@ void Draw3DLines(HDC dc, const RECT& r, int i, bool raised)
     const int L = r.left, T = r.top, R = r.right, B = r.bottom;
 
     HGDIOBJ old = GetCurrentObject(dc, OBJ_PEN);
+    const int first = (i + 1) * l, last = first + 2 * l;
     if (upperLeft)
         SelectObject(dc, upperLeft);
-    Line(dc, L + i + 1, B - i - 2, L + i + 1, T + i + 1, R - i - 2, T + i + 1);
-    Line(dc, L + i + 2, B - i - 3, L + i + 2, T + i + 2, R - i - 3, T + i + 2);
+    for (int d = first; d < last; ++d)
+        Line(dc, L + d, B - d - 1, L + d, T + d, R - d - 1, T + d);
     if (lowerRight)
         SelectObject(dc, lowerRight);
-    Line(dc, R - i - 2, T + i + 1, R - i - 2, B - i - 2, L + i + 1, B - i - 2);
-    Line(dc, R - i - 3, T + i + 2, R - i - 3, B - i - 3, L + i + 2, B - i - 3);
+    for (int d = first; d < last; ++d)
+        Line(dc, R - d - 1, T + d, R - d - 1, B - d - 1, L + d, B - d - 1);
     SelectObject(dc, old);
 }
 
 void DrawBox(HDC dc, const RECT& r, bool raised)
 {
     {
-        GdiObject<HPEN> pen(SolidPen(COLOR_WINDOWFRAME));
+        // Wider lines grow inwards, so the box keeps its rectangle.
+        const int l = Scaled(1);
+        GdiObject<HPEN> pen(CreatePen(l > 1 ? PS_INSIDEFRAME : PS_SOLID, l, GetSysColor(COLOR_WINDOWFRAME)));
         GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
         SelectGuard selPen(dc, pen);
         SelectGuard selBrush(dc, brush);
@@ -56,6 +62,28 @@ void DrawBox(HDC dc, const RECT& r, bool raised)
 }
 
 RECT ToRect(const GaugeBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; }
+
+// Position against range, rounded; -1 for a range of 0.
+int Percent(HWND window)
+{
+    return MulDiv(GetWindowLongA(window, kPositionWord), 100, GetWindowLongA(window, kRangeWord));
+}
+
+constexpr int kPercentText = 24;
+int PercentText(int percent, char (&text)[kPercentText]) { return wsprintfA(text, "%d %%", percent); }
+
+// What an accessibility client reads: a progress bar named by its caption
+// (or its label), whose value is the percentage as it is shown.
+int AccessibleValue(HWND window, char* text, int size)
+{
+    char shown[kPercentText];
+    const int n = PercentText(Percent(window), shown);
+    return n < size ? (lstrcpynA(text, shown, size), n) : -1;
+}
+
+constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PROGRESSBAR, nullptr,
+                                     kOwnCaption | kMnemonics | kLabelled | kNeverFocused | kReadOnly, StoredCaption,
+                                     nullptr, AccessibleValue, nullptr};
 
 void DrawBar(HDC dc, const RECT& bar, int percent)
 {
@@ -74,12 +102,28 @@ void DrawBar(HDC dc, const RECT& bar, int percent)
 void DrawTicks(HDC dc, const GaugeLayout& g)
 {
     const RECT t = ToRect(g.tickBox);
+    const int l = Scaled(1);
     for (int i = 0; i <= g.intervals; ++i) {
         int x = t.left + MulDiv(i, t.right - t.left, g.intervals);
         if (x >= t.right)
-            x = t.right - 1;
-        MoveToEx(dc, x, t.top, nullptr);
-        LineTo(dc, x, t.bottom);
+            x = t.right - l;
+        if (l == 1) {
+            MoveToEx(dc, x, t.top, nullptr);
+            LineTo(dc, x, t.bottom);
+        } else {
+            // A wide mark in the pen's colour, centred where the thin one stands.
+            LOGPEN pen{};
+            GetObjectA(GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen);
+            GdiObject<HBRUSH> brush(CreateSolidBrush(pen.lopnColor));
+            int left = x - l / 2;
+            if (left + l > t.right)
+                left = t.right - l;
+            if (left < t.left)
+                left = t.left;
+            const RECT mark{left, t.top, left + l, t.bottom};
+            if (brush)
+                FillRect(dc, &mark, brush);
+        }
     }
 }
 
@@ -178,15 +222,14 @@ void PaintGauge(HWND window, HDC dc)
     GetClientRect(window, &client);
     PositionGuard position(dc);
     const TextColours colours = SaveColours(dc);
-    AskParent(window, dc);
+    HBRUSH background = AskParent(window, dc);
     SetBkMode(dc, TRANSPARENT);
     {
         SelectGuard font(dc, GaugeFont(window));
         char caption[100];
         const int captionLength = GetWindowTextA(window, caption, sizeof caption);
         const GaugeLayout g = MeasureGauge(window, dc, client, captionLength > 0);
-        const int percent = MulDiv(GetWindowLongA(window, kPositionWord), 100,
-                                   GetWindowLongA(window, kRangeWord));
+        const int percent = Percent(window);
         // Painting over the old picture is right while the boxes of the bar
         // cover the old percentage; digits taller than the bar would stay
         // above or below it, so then the background goes first.
@@ -195,12 +238,16 @@ void PaintGauge(HWND window, HDC dc)
 
         if (g.caption) {
             RECT r = ToRect(g.captionBox);
+            // A repaint without erasing must not draw the caption over itself:
+            // the smoothed edges of large fonts would darken.
+            if (background)
+                FillRect(dc, &r, background);
             DrawTextA(dc, caption, captionLength, &r, DT_CENTER | DT_VCENTER);
         }
         DrawBar(dc, ToRect(g.bar), percent);
         if (g.percent) {
-            char text[24];
-            const int n = wsprintfA(text, "%d %%", percent);
+            char text[kPercentText];
+            const int n = PercentText(percent, text);
             RECT r = ToRect(g.percentBox);
             DrawTextA(dc, text, n, &r, DT_CENTER | DT_VCENTER);
         }
@@ -223,10 +270,14 @@ LRESULT OnPaint(HWND window)
     return 0;
 }
 
-void RepaintNow(HWND window)
+// The new value on screen before the message returns, and told to
+// accessibility clients when the percentage changed.
+void RepaintNow(HWND window, int percentBefore)
 {
     InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
+    if (Percent(window) != percentBefore)
+        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
 }
 
 }  // namespace
@@ -238,10 +289,17 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         SetWindowLongA(window, kRangeWord, 100);
         SetWindowLongA(window, kPositionWord, 0);
         return 0;
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
         // Erased: the caption is drawn transparently, and a caption that
         // comes or goes moves the bar.
         InvalidateRect(window, nullptr, TRUE);
+        const LRESULT set = DefWindowProcA(window, message, wParam, lParam);
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, window);
+        return set;
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
         break;
     case WM_PAINT:
         return OnPaint(window);
@@ -257,17 +315,21 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             InvalidateRect(window, nullptr, TRUE);
         return 0;
     case GGM_SETRANGE:
-    case GGM_SETPOS:
+    case GGM_SETPOS: {
         // The message number above WM_USER is the index of the word it sets.
+        const int before = Percent(window);
         SetWindowLongA(window, static_cast<int>(message - WM_USER), static_cast<LONG>(wParam));
-        RepaintNow(window);
+        RepaintNow(window, before);
         return 0;
-    case GGM_ADDPOS:
+    }
+    case GGM_ADDPOS: {
+        const int before = Percent(window);
         SetWindowLongA(window, kPositionWord,
                        static_cast<LONG>(static_cast<DWORD>(GetWindowLongA(window, kPositionWord)) +
                                          static_cast<DWORD>(wParam)));
-        RepaintNow(window);
+        RepaintNow(window, before);
         return 0;
+    }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -7,11 +7,13 @@
 #include <windows.h>
 #include <cstddef>
 
+#include "core/record.h"
 #include "core/arch.h"
 #include "pages/gseitelayout.h"
 #include "vomex32.h"
 
-// Window words of a switcher, pointer-sized from index 4 (8 in the 64-bit DLL) on.
+// Window words of a switcher.
+// Pointer-sized from index 4 (8 in the 64-bit DLL) on.
 constexpr int kSwitchDataWord = static_cast<int>(ByArch(4, 8));  // handle of the SwitchData block
 constexpr int kHookedProcWord = GSWLP_PREVPROC;  // the parent's previous window procedure, or 0
 constexpr int kPageDataWord = GSWLP_PAGEDATA;    // data of the page procedure being called
@@ -67,6 +69,13 @@ static_assert(sizeof(PageRecord) == ByArch(28, 40), "PageRecord layout");
 inline HWND* PageWindows(PageRecord* r) { return reinterpret_cast<HWND*>(r + 1); }
 inline const HWND* PageWindows(const PageRecord* r) { return reinterpret_cast<const HWND*>(r + 1); }
 
+// Behind the window list, one byte per window: not 0 when the application
+// had hidden that control as its page was left, so that the page's next
+// selection leaves it hidden. All 0 from the loader: the first selection
+// shows every control.
+constexpr size_t kPageWindowBytes = sizeof(HWND) + 1;
+inline BYTE* LeftHidden(PageRecord* r) { return reinterpret_cast<BYTE*>(PageWindows(r) + r->windowCount); }
+
 // Builds one page from the dialog template name in module: hidden controls
 // as siblings of the switcher at their place in pageArea, page texts in the
 // text block, the caption in caption (kCaptionSize bytes). Null when the
@@ -78,5 +87,41 @@ HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE 
 // Draws the tab strip, the page frame and the current page's texts into dc,
 // in the switcher's client coordinates; leaves dc as it found it.
 void PaintPageSwitcher(const SwitchData& s, HDC dc);
+
+// ------------------------------------------------ the window procedure's units
+
+// The switcher's data block, locked once per message. Whatever sends to the
+// parent (a notification, a page procedure) takes the lock, not the data,
+// and asks Alive() afterwards: the parent may have destroyed the switcher.
+using SwitchLock = RecordLock<SwitchData>;
+
+// Switching (gseiteswitch.cpp). A page identifier is an index in its low
+// word, or a pointer to a name; -1 when it names no page.
+int PageIndex(const SwitchData& s, LPARAM id);
+// The index of the page with that record; -1 when no page has it.
+int PageOfRecord(const SwitchData& s, HLOCAL record);
+void NotifyParent(HWND switcher, WORD code, LPARAM value);
+// Whether a page change switches the parent's redrawing off around it.
+bool TogglesRedraw(HWND switcher);
+// Both end with the notice to the parent and touch nothing after it.
+void SelectPage(HWND switcher, SwitchData& s, LPARAM id);
+// Hides page old (when it is one), shows page next, and tells the parent
+// when a page was shown before. oldOnScreen: page old is the page being
+// left, whose controls' visibility is noted for its return.
+void SwitchPages(HWND switcher, SwitchData& s, int old, int next, bool oldOnScreen = true);
+
+// Adding and removing pages (gseitepagelist.cpp).
+LRESULT AddPages(HWND switcher, SwitchLock& s, HINSTANCE module, LPCSTR list);
+void RemovePage(HWND switcher, SwitchLock& s, LPARAM id);
+// At WM_DESTROY: the page records, and with the destroy flag the page controls.
+void ReleasePages(HWND switcher, SwitchLock& s);
+
+// The tabs along the page area and the anchors (gseiteanchor.cpp). size:
+// WM_SIZE's lParam, or 0 to keep the area's size.
+void LayoutPages(HWND switcher, SwitchData& s, LPARAM size);
+
+// The parent hook for the page procedures (gseitehook.cpp).
+void HookParent(HWND switcher, HWND parent);
+void UnhookParent(HWND switcher, HWND parent);
 
 #endif

@@ -60,42 +60,28 @@ void ShowMissing(HWND switcher, HINSTANCE module, char* caption)
                     nullptr, module, nullptr);
 }
 
-// The page's text block, locked while the page is being built.
-struct TextBlock {
-    HLOCAL handle = nullptr;
-    uint8_t* bytes = nullptr;
-    size_t used = 0;
-};
-
-void AddPageText(PageRecord& record, TextBlock& texts, const TemplateItem& item, const PageBox& box)
+// Appends a page text to the page's text block, made with the first text;
+// used counts the bytes of the records so far.
+void AddPageText(PageRecord& record, size_t& used, const TemplateItem& item, const PageBox& box)
 {
-    if (!texts.handle) {
-        texts.handle = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, kPageTextBlockSize);
-        texts.bytes = texts.handle ? static_cast<uint8_t*>(LocalLock(texts.handle)) : nullptr;
-        if (!texts.bytes) {
-            if (texts.handle)
-                LocalFree(texts.handle);
-            texts.handle = nullptr;
-            MessageBeep(0);
-            return;
-        }
-        record.textBlock = texts.handle;
+    if (!record.textBlock && !NewBlock(record.textBlock, kPageTextBlockSize)) {
+        MessageBeep(0);
+        return;
     }
-    const size_t before = texts.used;
-    texts.used = AppendPageText(texts.bytes, kPageTextBlockSize, texts.used, box, item.style, item.title.text,
-                                item.title.length);
+    RecordLock<uint8_t> bytes(record.textBlock);
+    const size_t before = used;
+    used = AppendPageText(bytes.get(), kPageTextBlockSize, used, box, item.style, item.title.text, item.title.length);
     // A text the block has no room left for is dropped, as one without a block.
-    if (texts.used == before)
+    if (used == before)
         MessageBeep(0);
 }
 
 // Shrinks the block to its records and the end mark.
-void FinishTexts(PageRecord& record, TextBlock& texts)
+void FinishTexts(PageRecord& record, size_t used)
 {
-    if (!texts.handle)
+    if (!record.textBlock)
         return;
-    LocalUnlock(texts.handle);
-    if (HLOCAL smaller = LocalReAlloc(texts.handle, texts.used + kPageTextEndMark, LMEM_MOVEABLE))
+    if (HLOCAL smaller = LocalReAlloc(record.textBlock, used + kPageTextEndMark, LMEM_MOVEABLE))
         record.textBlock = smaller;
 }
 
@@ -104,13 +90,13 @@ void BuildPage(HWND switcher, HINSTANCE instance, const RECT& area, const Templa
 {
     HWND parent = GetParent(switcher);
     HWND* windows = PageWindows(&record);
-    TextBlock texts;
+    size_t textBytes = 0;
     bool firstWindow = true;
     TemplateItem item;
     while (ReadTemplateItem(reader, item)) {
         const PageBox box = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units.x, units.y, yOffset);
         if (item.id == kPageTextId) {
-            AddPageText(record, texts, item, box);
+            AddPageText(record, textBytes, item, box);
             continue;
         }
         DWORD style = item.style & ~(WS_VISIBLE | kAnchorMark);
@@ -130,7 +116,7 @@ void BuildPage(HWND switcher, HINSTANCE instance, const RECT& area, const Templa
             record.loadHeight = record.anchorHeight = area.bottom - area.top;
         }
     }
-    FinishTexts(record, texts);
+    FinishTexts(record, textBytes);
 }
 
 }  // namespace
@@ -159,11 +145,11 @@ HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE 
     TemplateReader reader;
     TemplateHeader header;
     ReadTemplateHeader(reader, bytes, size, header);
-    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(PageRecord) + header.itemCount * sizeof(HWND));
-    auto* record = block ? static_cast<PageRecord*>(LocalLock(block)) : nullptr;
+    HLOCAL block = nullptr;
+    NewBlock(block, sizeof(PageRecord) + header.itemCount * kPageWindowBytes);
+    RecordLock<PageRecord> record(block);
     if (!record) {
-        if (block)
-            LocalFree(block);
+        ReleaseBlock(block);
         FreeResource(loaded);
         return nullptr;
     }
@@ -175,6 +161,5 @@ HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE 
     --NestedLoads;
 
     FreeResource(loaded);
-    LocalUnlock(block);
     return block;
 }

@@ -80,35 +80,33 @@ void DrawPageTexts(HDC dc, const SwitchData& s)
     if (s.currentPage < 0 || s.currentPage >= s.pageCount)
         return;
     HLOCAL recordBlock = s.pageRecords[s.currentPage];
-    auto* record = recordBlock ? static_cast<const PageRecord*>(LocalLock(recordBlock)) : nullptr;
-    if (!record)
+    RecordLock<PageRecord> record(recordBlock);
+    if (!record || !record->textBlock)
         return;
-    HLOCAL textBlock = record->textBlock;
-    const size_t size = textBlock ? LocalSize(textBlock) : 0;
-    if (auto* bytes = textBlock ? static_cast<const uint8_t*>(LocalLock(textBlock)) : nullptr) {
-        // The caller's font comes back at the end, whichever fonts the texts take.
-        SelectGuard oldFont(dc, GetCurrentObject(dc, OBJ_FONT));
-        if (ControlFont)
-            SelectObject(dc, ControlFont);
-        const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
-        const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
-        HGDIOBJ selected = ControlFont;
-        size_t offset = 0;
-        PageTextView v;
-        while (NextPageText(bytes, size, offset, v)) {
-            HGDIOBJ font = (v.style & GTS_CTLFONT) ? ControlFont : s.font;
-            if (font && font != selected) {
-                SelectObject(dc, font);
-                selected = font;
-            }
-            const RECT r{v.box.left, v.box.top, v.box.right, v.box.bottom};
-            DrawGText(dc, static_cast<LONG>(v.style), v.text, r);
+    const size_t size = LocalSize(record->textBlock);
+    RecordLock<const uint8_t> bytes(record->textBlock);
+    if (!bytes)
+        return;
+    // The caller's font comes back at the end, whichever fonts the texts take.
+    SelectGuard oldFont(dc, GetCurrentObject(dc, OBJ_FONT));
+    if (ControlFont)
+        SelectObject(dc, ControlFont);
+    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
+    HGDIOBJ selected = ControlFont;
+    size_t offset = 0;
+    PageTextView v;
+    while (NextPageText(bytes.get(), size, offset, v)) {
+        HGDIOBJ font = (v.style & GTS_CTLFONT) ? ControlFont : s.font;
+        if (font && font != selected) {
+            SelectObject(dc, font);
+            selected = font;
         }
-        SetBkColor(dc, oldBack);
-        SetTextColor(dc, oldText);
-        LocalUnlock(textBlock);
+        const RECT r{v.box.left, v.box.top, v.box.right, v.box.bottom};
+        DrawGText(dc, static_cast<LONG>(v.style), v.text, r);
     }
-    LocalUnlock(recordBlock);
+    SetBkColor(dc, oldBack);
+    SetTextColor(dc, oldText);
 }
 
 }  // namespace

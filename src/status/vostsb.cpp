@@ -3,6 +3,7 @@
 // text, coloured by a leading "!" or "?".
 #include "status/vostsb.h"
 
+#include "core/accessible.h"
 #include "core/draw3d.h"
 #include "core/library.h"
 #include "status/vostsblayout.h"
@@ -81,16 +82,44 @@ LRESULT OnPaint(HWND window, Paint paint)
     return 0;
 }
 
-// Only a change of text repaints: the clock sets the same text again and
-// again.
+// A leading "!" or "?" chooses the colour and is not shown.
+const char* ShownText(const char* text) { return (text[0] == '!' || text[0] == '?') ? text + 1 : text; }
+
+// What an accessibility client reads: the bar, without a name of its own
+// (it shows none), and its fields as static texts whose name and value are
+// the text they show.
+constexpr AccessibleKind kBarAccessible{ROLE_SYSTEM_STATUSBAR, nullptr, kOwnCaption | kNeverFocused, NoCaption,
+                                        nullptr, nullptr, nullptr};
+
+int FieldCaption(HWND field, char* text, int size, bool*)
+{
+    char stored[kFieldTextLimit + 1] = {};
+    StoredText(field, stored, sizeof stored);
+    lstrcpynA(text, ShownText(stored), size);
+    return lstrlenA(text);
+}
+
+int FieldValue(HWND field, char* text, int size) { return FieldCaption(field, text, size, nullptr); }
+
+constexpr AccessibleKind kFieldAccessible{ROLE_SYSTEM_STATICTEXT, nullptr, kOwnCaption | kNeverFocused | kReadOnly,
+                                          FieldCaption, nullptr, FieldValue, nullptr};
+
+// Only a change of text repaints (and is told): the clock sets the same
+// text again and again.
 LRESULT OnSetFieldText(HWND field, LPARAM lParam)
 {
     char current[kFieldTextLimit + 1] = {};
     DefWindowProcA(field, WM_GETTEXT, sizeof current, reinterpret_cast<LPARAM>(current));
     const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-    if (lstrcmpA(current, text) != 0)
+    const bool changed = lstrcmpA(current, text) != 0;
+    if (changed)
         InvalidateRect(field, nullptr, TRUE);
-    return DefWindowProcA(field, WM_SETTEXT, 0, lParam);
+    const LRESULT result = DefWindowProcA(field, WM_SETTEXT, 0, lParam);
+    if (changed) {
+        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, field);
+        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, field);
+    }
+    return result;
 }
 
 }  // namespace
@@ -114,12 +143,10 @@ void PaintStatusField(HWND field, HDC dc)
         DefWindowProcA(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)));
     if (length <= 0 || text[0] == 0)
         return;
-    const char* shown = text;
+    const char* shown = ShownText(text);
     COLORREF colour = GetSysColor(COLOR_BTNTEXT);
-    if (text[0] == '!' || text[0] == '?') {
+    if (shown != text)
         colour = text[0] == '!' ? kAlertColour : kGoodColour;
-        ++shown;
-    }
     InflateRect(&r, -2 * BorderWidth, -BorderHeight);
 
     SelectGuard font(dc, StatusFont);
@@ -137,6 +164,10 @@ LRESULT CALLBACK VoStsbWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
     case WM_SIZE:
         return LayOutBar(window);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kBarAccessible))
+            return object;
+        break;
     case WM_PAINT:
         return OnPaint(window, PaintStatusBar);
     case WM_PRINTCLIENT:
@@ -152,6 +183,10 @@ LRESULT CALLBACK VoStsfWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
     case WM_SETTEXT:
         return OnSetFieldText(window, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kFieldAccessible))
+            return object;
+        break;
     case WM_PAINT:
         return OnPaint(window, PaintStatusField);
     case WM_PRINTCLIENT:

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "buttons/vocheckprobe.h"
+#include "support/destroyprobe.h"
 #include "support/dialog.h"
 #include "support/testbed.h"
 #include "vocheck_test_ids.h"
@@ -246,35 +247,57 @@ TEST_F(CheckDialog, FocusNotificationsReachTheDialog)
 
 TEST(CheckDialogDestroy, ParentMayDestroyTheControlWhenItIsClicked)
 {
-    int destroyed = 0;
-    testbed::Dialog dialog(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_DIALOG),
-                           [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
-                               if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam) {
-                                   DestroyWindow(reinterpret_cast<HWND>(lParam));
-                                   ++destroyed;
-                               }
-                               return 0;
-                           });
-    destroyed = 0;
-    const int live = testbed::LiveGdiObjects();
     // By the space bar, the mouse, the focus (an automatic radio button) and BM_CLICK.
-    HWND bold = dialog.Item(IDC_BOLD);
-    dialog.Focus(bold);
-    dialog.Key(VK_SPACE);
-    EXPECT_FALSE(IsWindow(bold));
-    HWND plain = dialog.Item(IDC_PLAIN_CHECK);
-    SendMessageA(plain, WM_LBUTTONDOWN, MK_LBUTTON, checkprobe::Point(3, 3));
-    SendMessageA(plain, WM_LBUTTONUP, 0, checkprobe::Point(3, 3));
-    EXPECT_FALSE(IsWindow(plain));
-    HWND b = dialog.Item(IDC_RADIO_B);
-    dialog.Focus(b);
-    EXPECT_FALSE(IsWindow(b));
-    HWND right = dialog.Item(IDC_MANUAL_RADIO_B);
-    SendMessageA(right, BM_CLICK, 0, 0);
-    EXPECT_FALSE(IsWindow(right));
+    const struct {
+        const char* how;
+        int id;
+    } ways[] = {{"space bar", IDC_BOLD}, {"mouse", IDC_PLAIN_CHECK}, {"focus", IDC_RADIO_B},
+                {"BM_CLICK", IDC_MANUAL_RADIO_B}};
+    testbed::DestroyProbe probe;
+    int destroyed = 0;
+    auto cycle = [&] {
+        testbed::Dialog dialog(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_DIALOG),
+                               [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+                                   if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam &&
+                                       probe.Armed()) {
+                                       probe.Fire();
+                                       ++destroyed;
+                                   }
+                                   return 0;
+                               });
+        for (const auto& way : ways) {
+            HWND w = dialog.Item(way.id);
+            probe.Arm(w, 8);
+            switch (way.id) {
+            case IDC_BOLD:
+                dialog.Focus(w);
+                dialog.Key(VK_SPACE);
+                break;
+            case IDC_PLAIN_CHECK:
+                SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, checkprobe::Point(3, 3));
+                SendMessageA(w, WM_LBUTTONUP, 0, checkprobe::Point(3, 3));
+                break;
+            case IDC_RADIO_B:
+                dialog.Focus(w);
+                break;
+            default:
+                SendMessageA(w, BM_CLICK, 0, 0);
+                break;
+            }
+            EXPECT_FALSE(IsWindow(w)) << way.how;
+            probe.Check(way.how);
+        }
+        dialog.Pump();
+    };
+    cycle();
     EXPECT_EQ(destroyed, 4);
-    dialog.Pump();
+    const int live = testbed::LiveGdiObjects();
+    const int windows = testbed::LiveWindows();
+    for (int i = 0; i < 10; ++i)
+        cycle();
+    EXPECT_EQ(destroyed, 44);
     EXPECT_LE(testbed::LiveGdiObjects(), live);
+    EXPECT_EQ(testbed::LiveWindows(), windows);
 }
 
 }  // namespace

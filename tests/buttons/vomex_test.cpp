@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "buttons/buttonprobe.h"
+#include "support/destroyprobe.h"
 #include "support/dcstate.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
@@ -1310,11 +1311,13 @@ TEST_F(Vomex, PrintedCopyIsThePictureOnScreen)
 
 // ------------------------------------------------------- destruction
 
+testbed::DestroyProbe Destroyer;
+
 LRESULT CALLBACK DestroyingParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "vomex.original"));
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
-        DestroyWindow(reinterpret_cast<HWND>(lParam));
+        Destroyer.Fire();
     return CallWindowProcA(original, w, message, wParam, lParam);
 }
 
@@ -1325,7 +1328,7 @@ TEST_F(Vomex, ParentMayDestroyTheButtonOnItsClick)
     SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyingParentProc));
     auto clickAway = [this](int how) {
         HWND b = Make("Weg", 0, IDB_GRADIENT_40X20);
-        const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(b, 8));
+        Destroyer.Arm(b, 8);
         if (how == 0) {
             SetFocus(b);
             Key(b, WM_KEYDOWN, VK_SPACE);
@@ -1337,15 +1340,18 @@ TEST_F(Vomex, ParentMayDestroyTheButtonOnItsClick)
             SendMessageA(b, BM_CLICK, 0, 0);
         }
         EXPECT_FALSE(IsWindow(b));
-        // The block went with the button, once.
-        EXPECT_EQ(LocalFlags(block), static_cast<UINT>(LMEM_INVALID_HANDLE));
+        // The block went with the button, once, and only after the click.
+        static const char* const ways[] = {"space bar", "mouse", "BM_CLICK"};
+        Destroyer.Check(ways[how]);
     };
     for (int how = 0; how < 3; ++how)
         clickAway(how);
     const int before = testbed::LiveGdiObjects();
+    const int windows = testbed::LiveWindows();
     for (int i = 0; i < 30; ++i)
         clickAway(i % 3);
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
+    EXPECT_EQ(testbed::LiveWindows(), windows);
     EXPECT_EQ(Commands(), 33u);
     SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(p, "vomex.original")));
     RemovePropA(p, "vomex.original");

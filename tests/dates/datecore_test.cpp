@@ -159,8 +159,8 @@ const TextCase kTextCases[] = {
     {"1.1.00", 1, 1, 1, 2000},
     {"1.1.99", 1, 1, 1, 1999},
     {"1.1.1920", 1, 1, 1, 1920},
-    {"31.12.2020", 1, 31, 12, 2020},
-    {"1.1.2021", 0, 0, 0, 0},
+    {"31.12.2099", 1, 31, 12, 2099},
+    {"1.1.2100", 0, 0, 0, 0},
     {"1.1.1919", 0, 0, 0, 0},
     {"1.1.100", 0, 0, 0, 0},
     {"1.1.-5", 0, 0, 0, 0},       // a negative year is no two-digit year
@@ -188,12 +188,65 @@ TEST_F(StringToDateTest, TableOfTexts)
 
 TEST_F(StringToDateTest, TextWithoutYearIsRejectedWhenTheReferenceYearIsOutsideTheWindow)
 {
-    SetReference(2024);
+    SetReference(2100);
     DATEREC d{};
     EXPECT_EQ(StringToDate("24.12", &d), 0);
     EXPECT_EQ(StringToDate("2412", &d), 0);
     EXPECT_EQ(StringToDate("24.12.1999", &d), 1);
     EXPECT_EQ(StringToDate("0.0.0", &d), 1);
+}
+
+// Texts and records of the years after 2020, checked against Python's
+// datetime and calendar: day number = (date - date(1919, 12, 31)).days,
+// weekday = date.weekday(). Texts without a year take the reference date
+// 30.12.2026; two-digit years keep their old meaning.
+struct WindowCase {
+    const char* text;
+    int result;
+    int day, month, year;  // when accepted
+    int number, weekday;
+};
+
+const WindowCase kWindowCases[] = {
+    {"31.12.2020", 1, 31, 12, 2020, 36891, 3},
+    {"1.1.2021", 1, 1, 1, 2021, 36892, 4},
+    {"010121", 1, 1, 1, 1921, 367, 5},        // two digits: 1921, not 2021
+    {"29.2.2024", 1, 29, 2, 2024, 38046, 3},
+    {"30.12.2026", 1, 30, 12, 2026, 39081, 2},
+    {"31.12.2099", 1, 31, 12, 2099, 65745, 3},
+    {"311299", 1, 31, 12, 1999, 29220, 4},
+    {"1.1.2100", 0, 0, 0, 0, 0, 0},
+    {"29.2.2100", 0, 0, 0, 0, 0, 0},          // 2100 is no leap year: the window ends before it
+    {"31.12.2100", 0, 0, 0, 0, 0, 0},
+    {"1.1.9999", 0, 0, 0, 0, 0, 0},
+    // without a year: the year of the reference date
+    {"3012", 1, 30, 12, 2026, 39081, 2},
+    {"24.12", 1, 24, 12, 2026, 39075, 3},
+    {"31,12,", 1, 31, 12, 2026, 39082, 3},
+    {"1.1", 1, 1, 1, 2026, 38718, 3},
+    // two-digit years: below 20 this century, else the last one
+    {"5.3.21", 1, 5, 3, 1921, 430, 5},
+    {"241226", 1, 24, 12, 1926, 2550, 4},
+    {"1.1.20", 1, 1, 1, 1920, 1, 3},
+    {"1.1.19", 1, 1, 1, 2019, 36161, 1},
+    {"1.1.99", 1, 1, 1, 1999, 28856, 4},
+    {"1.1.0", 1, 1, 1, 2000, 29221, 5},
+};
+
+TEST_F(StringToDateTest, TheWindowRunsTo2099)
+{
+    g_clockDate = D(30, 12, 2026);
+    dates::SetReferenceClock(FixedClock);
+    for (const WindowCase& c : kWindowCases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        DATEREC d = D(9, 9, 1999);
+        ASSERT_EQ(StringToDate(c.text, &d), c.result);
+        if (!c.result)
+            continue;
+        EXPECT_EQ(Show(d), Show(D(c.day, c.month, c.year)));
+        EXPECT_EQ(DayNumber(d), c.number);
+        EXPECT_EQ(DayOfDate(&d), c.weekday);
+    }
 }
 
 TEST_F(StringToDateTest, ReferenceDateIsTakenOnceAtTheFirstCall)
@@ -229,7 +282,7 @@ TEST_F(StringToDateTest, AcceptedRecordsAreInTheWindowOrAllZero)
     char text[32];
     for (int day = -2; day <= 40; ++day)
         for (int month = -1; month <= 14; ++month)
-            for (int year : {-1, 0, 5, 19, 20, 99, 100, 1919, 1920, 2020, 2021}) {
+            for (int year : {-1, 0, 5, 19, 20, 99, 100, 1919, 1920, 2020, 2021, 2099, 2100}) {
                 std::snprintf(text, sizeof text, "%d.%d.%d", day, month, year);
                 DATEREC d{};
                 const int r = StringToDate(text, &d);
@@ -375,6 +428,37 @@ TEST(AddNDays, CarriesAndResults)
         EXPECT_EQ(Show(d), Show(c.to));
     }
     EXPECT_EQ(AddNDays(nullptr, 5), 0);
+}
+
+// Across the turn of 2020 and at the end of the window, checked against
+// Python's datetime (date + timedelta(days=n), date.weekday()).
+TEST(AddNDays, AfterTheOldEndAndAtThe2099End)
+{
+    const MoveCase cases[] = {
+        {D(31, 12, 2020), 1, D(1, 1, 2021), 1},
+        {D(1, 1, 2021), -1, D(31, 12, 2020), -1},
+        {D(25, 12, 2020), 10, D(4, 1, 2021), 10},
+        {D(3, 1, 2021), -7, D(27, 12, 2020), -7},
+        {D(31, 12, 2020), 7, D(7, 1, 2021), 7},
+        {D(28, 2, 2099), 1, D(1, 3, 2099), 1},
+        {D(25, 12, 2099), 7, D(1, 1, 2100), 7},
+        {D(31, 12, 2099), 1, D(1, 1, 2100), 1},
+        {D(1, 1, 2100), -1, D(31, 12, 2099), -1},
+        {D(1, 1, 1920), 65744, D(31, 12, 2099), 65744},
+        {D(31, 12, 2099), -65744, D(1, 1, 1920), -65744},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(Show(c.from) + " + " + std::to_string(c.n));
+        DATEREC d = c.from;
+        EXPECT_EQ(AddNDays(&d, c.n), c.result);
+        EXPECT_EQ(Show(d), Show(c.to));
+    }
+    const struct { DATEREC date; int weekday; } days[] = {
+        {D(31, 12, 2020), 3}, {D(1, 1, 2021), 4}, {D(4, 1, 2021), 0},
+        {D(28, 2, 2099), 5},  {D(1, 3, 2099), 6}, {D(31, 12, 2099), 3}, {D(1, 1, 2100), 4},
+    };
+    for (const auto& c : days)
+        EXPECT_EQ(DayOfDate(&c.date), c.weekday) << Show(c.date);
 }
 
 // Counts that end on whole four-year cycles (1461 days) and one day either

@@ -53,7 +53,9 @@ TEST(DateExports, StringToDateThroughTheImportLibraryAndByOrdinal)
         {"1..2.2000", 1, D(1, 2, 2000)},    {"0.0.0", 1, D(0, 0, 0)},
         {"000000", 1, D(0, 0, 0)},          {"01.01.000019995", 1, D(1, 1, 1999)},
         {"24121999", 0, {}},                {"24-12-1999", 0, {}},
-        {"1.1.2021", 0, {}},                {"1.1.1919", 0, {}},
+        {"1.1.2100", 0, {}},                {"1.1.1919", 0, {}},
+        {"1.1.2021", 1, D(1, 1, 2021)},     {"31.12.2099", 1, D(31, 12, 2099)},
+        {"29.2.2024", 1, D(29, 2, 2024)},   {"29.2.2100", 0, {}},
         {"32.1.2000", 0, {}},               {"1.13.2000", 0, {}},
     };
     for (const auto& c : cases) {
@@ -86,7 +88,7 @@ TEST(DateExports, TextWithoutYearTakesTheCurrentUtcYear)
     const int r = StringToDate("24.12", &d);
     GetSystemTime(&after);
     EXPECT_TRUE(d.year == before.wYear || d.year == after.wYear) << d.year;
-    EXPECT_EQ(r, d.year >= 1920 && d.year <= 2020 ? 1 : 0);
+    EXPECT_EQ(r, d.year >= 1920 && d.year <= 2099 ? 1 : 0);
 }
 
 TEST(DateExports, DayOfDateAndAddNDays)
@@ -98,6 +100,7 @@ TEST(DateExports, DayOfDateAndAddNDays)
     const struct { DATEREC date; int weekday; } days[] = {
         {D(1, 1, 1920), 3}, {D(29, 2, 2000), 1}, {D(31, 12, 2020), 3},
         {D(31, 12, 1919), 2}, {D(29, 12, 1919), 0}, {D(24, 12, 1999), 4},
+        {D(1, 1, 2021), 4},   {D(31, 12, 2099), 3},
     };
     for (const auto& c : days) {
         EXPECT_EQ(DayOfDate(&c.date), c.weekday) << Show(c.date);
@@ -110,6 +113,7 @@ TEST(DateExports, DayOfDateAndAddNDays)
         {D(31, 1, 2000), 29, D(29, 2, 2000), 29},  {D(31, 12, 2019), 1, D(1, 1, 2020), 1},
         {D(5, 3, 2019), 365, D(4, 3, 2020), 0},    {D(31, 2, 2000), 1, D(3, 3, 2000), 1},
         {D(1, 1, 1920), -1, D(31, 12, 1919), -1},  {D(7, 7, 2007), 0, D(7, 7, 2007), 0},
+        {D(31, 12, 2020), 1, D(1, 1, 2021), 1},    {D(31, 12, 2099), 1, D(1, 1, 2100), 1},
     };
     for (const auto& c : moves) {
         SCOPED_TRACE(Show(c.from) + " + " + std::to_string(c.n));

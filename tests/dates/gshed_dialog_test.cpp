@@ -179,7 +179,8 @@ TEST_F(GshedDialog, KeyboardTable)
     } cases[] = {
         {"Page Up: next month", D(5, 3, 2020), VK_PRIOR, false, "5.4.2020", 0, {kPage}},
         {"Page Up across the year", D(5, 12, 2019), VK_PRIOR, false, "5.1.2020", 0, {kPage}},
-        {"Page Up at the window's end", D(5, 12, 2020), VK_PRIOR, false, "5.12.2020", 1, {kPage}},
+        {"Page Up at the window's end", D(5, 12, 2099), VK_PRIOR, false, "5.12.2099", 1, {kPage}},
+        {"Page Up into 2021", D(5, 12, 2020), VK_PRIOR, false, "5.1.2021", 0, {kPage}},
         {"Page Up to a shorter month", D(31, 1, 2020), VK_PRIOR, false, "29.2.2020", 0, {kPage}},
         {"Page Down: previous month", D(5, 3, 2020), VK_NEXT, false, "5.2.2020", 0, {kPage}},
         {"Page Down across the year", D(5, 1, 2020), VK_NEXT, false, "5.12.2019", 0, {kPage}},
@@ -187,12 +188,14 @@ TEST_F(GshedDialog, KeyboardTable)
         {"End: previous year", D(29, 2, 2020), VK_END, false, "28.2.2019", 0, {kPage}},
         {"End at the window's start", D(5, 3, 1920), VK_END, false, "5.3.1920", 1, {}},
         {"Home: next year", D(5, 3, 2019), VK_HOME, false, "5.3.2020", 0, {kPage}},
-        {"Home at the window's end", D(5, 3, 2020), VK_HOME, false, "5.3.2020", 1, {}},
+        {"Home at the window's end", D(5, 3, 2099), VK_HOME, false, "5.3.2099", 1, {}},
+        {"Home into 2021", D(5, 3, 2020), VK_HOME, false, "5.3.2021", 0, {kPage}},
         {"Left", D(5, 3, 2020), VK_LEFT, false, "4.3.2020", 0, {kDay}},
         {"Left into February", D(1, 3, 2020), VK_LEFT, false, "29.2.2020", 0, {kPage}},
         {"Left out of the window", D(1, 1, 1920), VK_LEFT, false, "31.12.1919", 0, {kPage}},
         {"Right", D(5, 3, 2020), VK_RIGHT, false, "6.3.2020", 0, {kDay}},
-        {"Right out of the window", D(31, 12, 2020), VK_RIGHT, false, "1.1.2021", 0, {kPage}},
+        {"Right into 2021", D(31, 12, 2020), VK_RIGHT, false, "1.1.2021", 0, {kPage}},
+        {"Right out of the window", D(31, 12, 2099), VK_RIGHT, false, "1.1.2100", 0, {kPage}},
         {"Up", D(8, 3, 2020), VK_UP, false, "1.3.2020", 0, {kDay}},
         {"Up into February", D(7, 3, 2020), VK_UP, false, "29.2.2020", 0, {kPage}},
         {"Down", D(24, 3, 2020), VK_DOWN, false, "31.3.2020", 0, {kDay}},
@@ -217,7 +220,7 @@ TEST_F(GshedDialog, KeyboardTable)
     }
     // Out of the window the year box shows no year.
     EXPECT_EQ(SendMessageA(ReadBlock(date).yearBox, CB_GETCURSEL, 0, 0), 100);
-    SetDate(date, D(31, 12, 2020));
+    SetDate(date, D(31, 12, 2099));
     Press(VK_RIGHT);
     EXPECT_EQ(SendMessageA(ReadBlock(date).yearBox, CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_EQ(SendMessageA(ReadBlock(date).monthBox, CB_GETCURSEL, 0, 0), 0);
@@ -270,15 +273,15 @@ TEST_F(GshedDialog, MAndJTakeTheFocusToTheBoxesWhichChooseMonthAndYear)
 
 TEST_F(GshedDialog, BoxChoiceOutsideTheWindowKeepsTheYear)
 {
-    SetDate(date, D(31, 12, 2020));
+    SetDate(date, D(31, 12, 2099));
     Press(VK_RIGHT);
-    ASSERT_EQ(Show(DateOf(date)), "1.1.2021");
+    ASSERT_EQ(Show(DateOf(date)), "1.1.2100");
     Press('M');
     ASSERT_EQ(GetFocus(), ReadBlock(date).monthBox);
     log->Only({WM_COMMAND});
     log->Clear();
     Press(VK_DOWN);
-    EXPECT_EQ(Show(DateOf(date)), "1.2.2021");
+    EXPECT_EQ(Show(DateOf(date)), "1.2.2100");
     EXPECT_TRUE(log->Matches(BoxChoice(ReadBlock(date).monthBox)));
 }
 

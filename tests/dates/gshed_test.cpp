@@ -127,7 +127,7 @@ TEST_F(Gshed, CreationTodayBoxesFontAndTheFirstPage)
 
     struct { HWND box; int x, width, items; const char* first; const char* last; int selected; } boxes[] = {
         {g.monthBox, g.boxLeft, 8 * g.charHeight, 12, "Januar", "Dezember", 5},
-        {g.yearBox, 3 * g.boxLeft + 8 * g.charHeight, 6 * g.charHeight, 101, "1920", "2020", 100},
+        {g.yearBox, 3 * g.boxLeft + 8 * g.charHeight, 6 * g.charHeight, 180, "1920", "2099", 100},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.first);
@@ -158,6 +158,64 @@ TEST_F(Gshed, CreationTodayBoxesFontAndTheFirstPage)
     EXPECT_EQ(g.boxHeight, client.bottom);
     EXPECT_EQ(SendMessageA(c, WM_GETDLGCODE, 0, 0), 0x81);
     DestroyWindow(c);
+}
+
+// Today inside the years after 2020: 30 December 2026.
+TEST_F(Gshed, ADateOfTodayIsADateOfTheControl)
+{
+    SetToday(D(30, 12, 2026));
+    HWND c = Create();
+    GshedData g = ReadBlock(c);
+    EXPECT_EQ(Show(g.date), "30.12.2026");
+    EXPECT_EQ(SendMessageA(g.yearBox, CB_GETCURSEL, 0, 0), 106);
+    EXPECT_EQ(ItemText(g.yearBox, 106), "2026");
+    EXPECT_EQ(SendMessageA(g.monthBox, CB_GETCURSEL, 0, 0), 11);
+
+    // What GSHM_GETDATE gives, GSHM_GETDATE and GSHM_SETDATE take back.
+    DATEREC out = D(1, 1, 2000);
+    ASSERT_EQ(SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&out)), 1);
+    EXPECT_EQ(Show(out), "30.12.2026");
+    EXPECT_EQ(SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&out)), 1);
+    EXPECT_EQ(SetDate(c, out), 1);
+    EXPECT_EQ(Text(c), "30.12.2026");
+    EXPECT_TRUE(SetWindowTextA(c, "30.12.2026"));
+    EXPECT_EQ(Show(DateOf(c)), "30.12.2026");
+    // T there and back again.
+    ASSERT_EQ(SetDate(c, D(5, 3, 2020)), 1);
+    SendMessageA(c, WM_KEYDOWN, 'T', 0);
+    EXPECT_EQ(Show(DateOf(c)), "30.12.2026");
+    EXPECT_EQ(SendMessageA(ReadBlock(c).yearBox, CB_GETCURSEL, 0, 0), 106);
+
+    // The page's 42 cells, from Python's calendar.Calendar(0).itermonthdates(2026, 12)
+    // carried on to 42 days: a click on each selects its date.
+    UpdateWindow(c);
+    g = ReadBlock(c);
+    EXPECT_NE(g.marks[30] & dates::CM_SELECTED, 0);
+    for (int i = 0; i < dates::kPageCells; ++i) {
+        const bool inMonth = i >= 1 && i <= 31;
+        EXPECT_EQ((g.marks[i] & dates::CM_INMONTH) != 0, inMonth) << i;
+    }
+    const char* const cells[dates::kPageCells] = {
+        "30.11.2026", "1.12.2026",  "2.12.2026",  "3.12.2026",  "4.12.2026",  "5.12.2026",  "6.12.2026",
+        "7.12.2026",  "8.12.2026",  "9.12.2026",  "10.12.2026", "11.12.2026", "12.12.2026", "13.12.2026",
+        "14.12.2026", "15.12.2026", "16.12.2026", "17.12.2026", "18.12.2026", "19.12.2026", "20.12.2026",
+        "21.12.2026", "22.12.2026", "23.12.2026", "24.12.2026", "25.12.2026", "26.12.2026", "27.12.2026",
+        "28.12.2026", "29.12.2026", "30.12.2026", "31.12.2026", "1.1.2027",   "2.1.2027",   "3.1.2027",
+        "4.1.2027",   "5.1.2027",   "6.1.2027",   "7.1.2027",   "8.1.2027",   "9.1.2027",   "10.1.2027",
+    };
+    const dates::CalendarLayout layout = LayoutOf(c);
+    for (int i = 0; i < dates::kPageCells; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(SetDate(c, D(30, 12, 2026)), 1);
+        UpdateWindow(c);
+        const dates::PixelRect r = dates::CellRect(layout, i);
+        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        SendMessageA(c, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(c, WM_LBUTTONUP, 0, at);
+        EXPECT_EQ(Show(DateOf(c)), cells[i]);
+    }
+    // On 1.1.2027 the year box shows the next year.
+    EXPECT_EQ(SendMessageA(ReadBlock(c).yearBox, CB_GETCURSEL, 0, 0), 107);
 }
 
 TEST_F(Gshed, FieldNameOnlyBehindALeadingCommaOfAShortText)
@@ -229,8 +287,9 @@ TEST_F(Gshed, SetDateAcceptsDatesOfTheWindowOnly)
     const struct { DATEREC date; LRESULT result; } cases[] = {
         {D(31, 1, 2020), 1}, {D(29, 2, 2020), 1}, {D(1, 1, 1920), 1}, {D(31, 12, 2020), 1},
         {D(29, 2, 2019), 0}, {D(32, 1, 2020), 0}, {D(0, 1, 2020), 0}, {D(1, 13, 2020), 0},
-        {D(1, 0, 2020), 0},  {D(1, 1, 1919), 0},  {D(1, 1, 2021), 0}, {D(31, 4, 2020), 0},
+        {D(1, 0, 2020), 0},  {D(1, 1, 1919), 0},  {D(1, 1, 2100), 0}, {D(31, 4, 2020), 0},
         {D(-1, 5, 2020), 0}, {D(5, 3, 0), 0},
+        {D(1, 1, 2021), 1},  {D(29, 2, 2024), 1}, {D(31, 12, 2099), 1}, {D(29, 2, 2100), 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(Show(k.date));
@@ -294,6 +353,10 @@ TEST_F(Gshed, DateTextsOutAndIn)
     const struct { const char* text; const char* date; } cases[] = {
         {" 5. 3.2020", "5.3.2020"},  // what WM_GETTEXT gives
         {"5.3.20", "5.3.1920"},
+        {"5.3.21", "5.3.1921"},      // two digits: always 19xx
+        {"1.1.2021", "1.1.2021"},
+        {"31.12.2099", "31.12.2099"},
+        {"1.1.2100", "24.12.1999"},
         {"7.8.1950-9.8.1950", "7.8.1950"},
         {"5.3", "24.12.1999"},
         {"31.4.2020", "24.12.1999"},

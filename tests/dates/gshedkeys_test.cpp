@@ -25,7 +25,8 @@ TEST(GshedKeys, DateKeys)
     const struct { unsigned key; DATEREC from; const char* to; bool changed, beep; } cases[] = {
         {kKeyPageUp, D(5, 3, 2020), "5.4.2020", true, false},
         {kKeyPageUp, D(5, 12, 2019), "5.1.2020", true, false},
-        {kKeyPageUp, D(5, 12, 2020), "5.12.2020", true, true},   // the window's end, still a new page
+        {kKeyPageUp, D(5, 12, 2099), "5.12.2099", true, true},   // the window's end, still a new page
+        {kKeyPageUp, D(5, 12, 2020), "5.1.2021", true, false},
         {kKeyPageUp, D(31, 1, 2020), "29.2.2020", true, false},  // limited to the month
         {kKeyPageUp, D(31, 1, 2019), "28.2.2019", true, false},
         {kKeyPageUp, D(31, 3, 2020), "30.4.2020", true, false},
@@ -38,12 +39,14 @@ TEST(GshedKeys, DateKeys)
         {kKeyEnd, D(5, 3, 1920), "5.3.1920", false, true},
         {kKeyHome, D(5, 3, 2019), "5.3.2020", true, false},
         {kKeyHome, D(29, 2, 2016), "28.2.2017", true, false},
-        {kKeyHome, D(5, 3, 2020), "5.3.2020", false, true},
+        {kKeyHome, D(5, 3, 2099), "5.3.2099", false, true},
+        {kKeyHome, D(5, 3, 2020), "5.3.2021", true, false},
         {kKeyLeft, D(5, 3, 2020), "4.3.2020", false, false},
         {kKeyLeft, D(1, 3, 2020), "29.2.2020", true, false},
         {kKeyLeft, D(1, 1, 1920), "31.12.1919", true, false},  // the day keys are not bounded
         {kKeyRight, D(5, 3, 2020), "6.3.2020", false, false},
         {kKeyRight, D(31, 12, 2020), "1.1.2021", true, false},
+        {kKeyRight, D(31, 12, 2099), "1.1.2100", true, false},
         {kKeyUp, D(8, 3, 2020), "1.3.2020", false, false},
         {kKeyUp, D(7, 3, 2020), "29.2.2020", true, false},
         {kKeyDown, D(24, 3, 2020), "31.3.2020", false, false},
@@ -91,7 +94,10 @@ TEST(GshedKeys, BoxChoice)
         {D(1, 1, 2021), 4, -1, "1.5.2021"},
         {D(31, 12, 1919), 1, -1, "28.2.1919"},
         {D(5, 3, 2020), -1, 50, "5.3.1970"},
-        {D(5, 3, 2020), 12, 101, "5.3.2020"},
+        {D(5, 3, 2020), 12, 180, "5.3.2020"},
+        {D(5, 3, 2020), 11, 179, "5.12.2099"},
+        {D(5, 3, 2020), -1, 101, "5.3.2021"},
+        {D(1, 1, 2100), 4, -1, "1.5.2100"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(Show(k.from));
@@ -106,8 +112,9 @@ TEST(GshedKeys, AcceptedDates)
     const struct { DATEREC d; bool ok; } cases[] = {
         {D(31, 1, 2020), true},  {D(29, 2, 2020), true},  {D(1, 1, 1920), true},  {D(31, 12, 2020), true},
         {D(29, 2, 2019), false}, {D(32, 1, 2020), false}, {D(0, 1, 2020), false}, {D(1, 13, 2020), false},
-        {D(1, 0, 2020), false},  {D(1, 1, 1919), false},  {D(1, 1, 2021), false}, {D(31, 4, 2020), false},
+        {D(1, 0, 2020), false},  {D(1, 1, 1919), false},  {D(1, 1, 2100), false}, {D(31, 4, 2020), false},
         {D(-5, 1, 2020), false}, {D(0, 0, 0), false},
+        {D(1, 1, 2021), true},   {D(29, 2, 2024), true},  {D(31, 12, 2099), true}, {D(29, 2, 2100), false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(Show(k.d));

@@ -69,11 +69,19 @@ TEST(DateList, Grammar)
         {"31.12.2020", {{D(31, 12, 2020), kNone}}},
         {"29.2.2020", {{D(29, 2, 2020), kNone}}},
         {"29.2", {{D(29, 2), kNone}}},
+        // the years after 2020, to the window's end
+        {"1.1.2021", {{D(1, 1, 2021), kNone}}},
+        {"24.12.2020-6.1.2021", {{D(24, 12, 2020), D(6, 1, 2021)}}},
+        {"29.2.2024", {{D(29, 2, 2024), kNone}}},
+        {"31.12.2099", {{D(31, 12, 2099), kNone}}},
+        {"1.1.21", {{D(1, 1, 1921), kNone}}},     // two digits: always 19xx
+        {"30.12.2099-1.1.2100", {{D(30, 12, 2099), kNone}}},
+        {"29.2.2100", {{kNone, kNone}}},
         {"31.4", {{D(31, 4), kNone}}},       // the day after 30 April
         // invalid dates are cleared and still use their slot
         {"24.12.19", {{kNone, kNone}}},       // 1919
         {"1.1.0", {{kNone, kNone}}},          // 1900
-        {"1.1.2021", {{kNone, kNone}}},
+        {"1.1.2100", {{kNone, kNone}}},
         {"29.2.2019", {{kNone, kNone}}},
         {"31.4.2020", {{kNone, kNone}}},
         {"1.13.2000", {{kNone, kNone}}},

@@ -59,6 +59,10 @@ TEST(GridStart, FirstCells)
         {2, 2015, D(26, 1, 2015)},
         {12, 2020, D(30, 11, 2020)},
         {1, 1919, D(30, 12, 1918)},
+        // from Python's calendar.Calendar(0).itermonthdates
+        {1, 2021, D(28, 12, 2020)},
+        {12, 2026, D(30, 11, 2026)},
+        {12, 2099, D(30, 11, 2099)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year));

@@ -117,4 +117,58 @@ TEST_F(SwitcherDialog, TheDialogWorksAfterTheSwitcherIsGone)
     EXPECT_EQ(dialog->Commands()[0].wParam, MAKEWPARAM(90, BN_CLICKED));
 }
 
+// A control the application hid stays hidden when its page comes back; the
+// others come back. The first selection of a page shows all its controls.
+TEST_F(SwitcherDialog, APageComesBackAsItWasLeft)
+{
+    auto click = [this](int tab) {
+        RECT r;
+        GetClientRect(Tab(tab), &r);
+        ASSERT_TRUE(dialog->SendClick(Tab(tab), r.right / 2, r.bottom / 2));
+        ASSERT_EQ(Current(), tab);
+    };
+    ShowWindow(dialog->Item(102), SW_HIDE);
+    click(2);
+    EXPECT_TRUE(Visible(401));
+    EXPECT_FALSE(Visible(101));
+    click(0);
+    EXPECT_TRUE(Visible(101));
+    EXPECT_FALSE(Visible(102));
+    // Shown again by the application, it comes back with its page too.
+    ShowWindow(dialog->Item(102), SW_SHOW);
+    click(1);
+    EXPECT_TRUE(Visible(201));
+    EXPECT_FALSE(Visible(102));
+    click(0);
+    EXPECT_TRUE(Visible(101));
+    EXPECT_TRUE(Visible(102));
+}
+
+// After any page is removed the arrow keys go round the tabs that are left:
+// the new first tab starts their group as the first one did.
+class SwitcherDialogAfterRemoval : public SwitcherDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SwitcherDialogAfterRemoval, ArrowKeysStayAmongTheTabs)
+{
+    SendMessageA(sw, GSM_REMOVEPAGE, 0, GetParam());
+    ASSERT_EQ(SendMessageA(sw, GSM_GETPAGECOUNT, 0, 0), 2);
+    const HWND first = Tab(0), last = Tab(1);
+    EXPECT_EQ(probe::StyleOf(first) & (WS_GROUP | WS_TABSTOP), WS_GROUP | WS_TABSTOP);
+    EXPECT_EQ(probe::StyleOf(last) & (WS_GROUP | WS_TABSTOP), 0);
+    dialog->Focus(first);
+    ASSERT_EQ(GetFocus(), first);
+    ASSERT_TRUE(dialog->SendKey(VK_LEFT));
+    EXPECT_EQ(GetFocus(), last);
+    EXPECT_EQ(Current(), 1);
+    ASSERT_TRUE(dialog->SendKey(VK_LEFT));
+    EXPECT_EQ(GetFocus(), first);
+    EXPECT_EQ(Current(), 0);
+    ASSERT_TRUE(dialog->SendKey(VK_RIGHT));
+    EXPECT_EQ(GetFocus(), last);
+    ASSERT_TRUE(dialog->SendKey(VK_RIGHT));
+    EXPECT_EQ(GetFocus(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPage, SwitcherDialogAfterRemoval, ::testing::Values(0, 1, 2));
+
 }  // namespace

@@ -15,20 +15,13 @@
 namespace {
 
 using probe::PageParent;
-
-constexpr WORD kId = 50;
-constexpr WORD kAdded = GSN_PAGEADDED;
-constexpr WORD kChanged = GSN_PAGECHANGED;
-constexpr WORD kRemoved = GSN_PAGEREMOVED;
-using Notes = std::vector<std::pair<WORD, LPARAM>>;
+using namespace probe::common;
 
 const char kMissingText[] = "GSeite : Ressource nicht gefunden";
 
-LPARAM Name(const char* n) { return reinterpret_cast<LPARAM>(n); }
 
 HWND Item(const PageParent& p, int id) { return GetDlgItem(p.hwnd(), id); }
 
-bool Visible(HWND w) { return (probe::StyleOf(w) & WS_VISIBLE) != 0; }
 
 // The static error windows inside a switcher.
 std::vector<HWND> ErrorWindows(HWND switcher)
@@ -834,6 +827,24 @@ TEST_F(Gseite, TheAnchorAndItsNeighboursFollowTheSize)
     ExpectRect(page.texts[0].rect, 170, 166, 250, 182);
 }
 
+// The anchor's right edge itself is not beside it: a text and a control
+// that start on it stay, one unit further right they move.
+TEST_F(Gseite, TouchingTheAnchorsRightEdgeIsNotBesideIt)
+{
+    PageParent parent(480, 360);
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ANKERRAND", 0, 10, 20, 340, 200);
+    // The anchor from 16 to 136 in the switcher, 26 to 146 in the parent.
+    ExpectRect(probe::InParent(Item(parent, 601)), 26, 66, 146, 146);
+    SetWindowPos(sw, nullptr, 0, 0, 380, 230, SWP_NOMOVE | SWP_NOZORDER);
+    ExpectRect(probe::InParent(Item(parent, 601)), 26, 66, 186, 176);
+    ExpectRect(probe::InParent(Item(parent, 602)), 146, 134, 186, 150);
+    ExpectRect(probe::InParent(Item(parent, 603)), 188, 134, 228, 150);
+    const probe::Page page = probe::PageOf(sw, 0);
+    ASSERT_EQ(page.texts.size(), 2u);
+    ExpectRect(page.texts[0].rect, 136, 66, 196, 82);
+    ExpectRect(page.texts[1].rect, 178, 90, 238, 106);
+}
+
 // ---------------------------------------------------------------- painting
 
 // The switcher printed into a 32-bit bitmap that starts magenta, so that
@@ -1060,6 +1071,45 @@ TEST_F(Gseite, RepaintingTheSwitcherAloneKeepsItsPageOnScreen)
     // The button's face is not light gray everywhere: it was there to lose.
     EXPECT_LT(before.Count(b.left, b.top, b.right, b.bottom, RGB(192, 192, 192)),
               (b.right - b.left) * (b.bottom - b.top));
+}
+
+// A page change under a parent that clips its children: the controls shown
+// while the parent's redrawing was off paint themselves, and the old page's
+// controls leave the screen.
+TEST_F(Gseite, APageChangeRepaintsUnderAParentThatClipsItsChildren)
+{
+    PageParent parent;
+    SetWindowLongA(parent.hwnd(), GWL_STYLE, probe::StyleOf(parent.hwnd()) | WS_CLIPCHILDREN);
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE");
+    RedrawWindow(parent.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    testbed::PumpMessages();
+    // ERSTE's button lies inside ZWEITE's empty list box, whose inside is white.
+    const RECT button = probe::InParent(Item(parent, 101));
+    const RECT list = probe::InParent(Item(parent, 201));
+    ASSERT_TRUE(button.left > list.left && button.top > list.top && button.right < list.right &&
+                button.bottom < list.bottom);
+    const int area = (button.right - button.left) * (button.bottom - button.top);
+    constexpr COLORREF kWhite = RGB(255, 255, 255), kGray = RGB(192, 192, 192);
+    const POINT free{list.left + 3, list.top + 3};  // inside the list, outside ERSTE's controls
+    {
+        const testbed::Capture shown(parent.hwnd());
+        ASSERT_LT(shown.Count(button.left, button.top, button.right, button.bottom, kWhite), area / 2);
+        ASSERT_EQ(shown.At(free.x, free.y), kGray);
+    }
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+    testbed::PumpMessages();
+    {
+        const testbed::Capture changed(parent.hwnd());
+        EXPECT_EQ(changed.Count(button.left, button.top, button.right, button.bottom, kWhite), area);
+        EXPECT_EQ(changed.At(free.x, free.y), kWhite);
+    }
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 0);
+    testbed::PumpMessages();
+    {
+        const testbed::Capture back(parent.hwnd());
+        EXPECT_LT(back.Count(button.left, button.top, button.right, button.bottom, kWhite), area / 2);
+        EXPECT_EQ(back.At(free.x, free.y), kGray);
+    }
 }
 
 // The bounding box of everything painted inside a rectangle.

@@ -162,6 +162,8 @@ TEST(GseiteLayout, PageTextsNextToTheAnchor)
     };
     const Case cases[] = {
         {{120, 20, 180, 40}, {135, 20, 195, 40}, "beside"},
+        {{110, 20, 170, 40}, {110, 20, 170, 40}, "touching the right edge: stays"},
+        {{111, 20, 171, 40}, {126, 20, 186, 40}, "one column right of it: moves"},
         {{120, 100, 180, 110}, {135, 100, 195, 110}, "right and far below: moves right"},
         {{120, 0, 180, 5}, {135, 0, 195, 5}, "right and above: moves right"},
         {{10, 70, 100, 90}, {10, 77, 100, 97}, "below"},

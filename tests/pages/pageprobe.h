@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,18 @@
 #include "support/testbed.h"
 
 namespace probe {
+
+// The switcher's identifier in these tests, its notifications, a page
+// name as a page identifier, the visible style bit.
+namespace common {
+constexpr WORD kId = 50;
+constexpr WORD kAdded = GSN_PAGEADDED;
+constexpr WORD kChanged = GSN_PAGECHANGED;
+constexpr WORD kRemoved = GSN_PAGEREMOVED;
+using Notes = std::vector<std::pair<WORD, LPARAM>>;
+inline LPARAM Name(const char* n) { return reinterpret_cast<LPARAM>(n); }
+inline bool Visible(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+}  // namespace common
 
 struct Sent {
     UINT message;
@@ -53,6 +66,8 @@ public:
     std::vector<Sent> sent;
     // Messages the parent's own procedure saw, of any kind.
     std::vector<UINT> seen;
+    // What the application does with a WM_COMMAND after it was recorded.
+    std::function<void(WPARAM, LPARAM)> onCommand;
 
     // The notifications of the switcher with identifier id: (code, lParam).
     std::vector<std::pair<WORD, LPARAM>> Notes(WORD id = 50) const
@@ -89,6 +104,8 @@ private:
             self->seen.push_back(message);
             if (message == WM_COMMAND || message == WM_SETREDRAW)
                 self->sent.push_back({message, wParam, lParam});
+            if (message == WM_COMMAND && self->onCommand)
+                self->onCommand(wParam, lParam);
         }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }

@@ -206,6 +206,29 @@ int LiveGdiObjects()
     return live;
 }
 
+namespace {
+BOOL CALLBACK CountWindow(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+// EnumChildWindows walks all descendants, not only the children.
+BOOL CALLBACK CountWithDescendants(HWND window, LPARAM count)
+{
+    CountWindow(window, count);
+    EnumChildWindows(window, CountWindow, count);
+    return TRUE;
+}
+}  // namespace
+
+int LiveWindows()
+{
+    int live = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWithDescendants, reinterpret_cast<LPARAM>(&live));
+    return live;
+}
+
 SIZE TextExtent(HWND window, HFONT font, const std::string& text)
 {
     SIZE s{};

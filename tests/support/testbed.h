@@ -82,6 +82,9 @@ std::vector<COLORREF> PixelsOf(HBITMAP bitmap, HPALETTE palette = nullptr);
 // accepts without the handle's upper word.
 int LiveGdiObjects();
 
+// Number of windows of this thread, with all their descendants.
+int LiveWindows();
+
 // Text extent in the font the window would paint with (null = the DC default).
 SIZE TextExtent(HWND window, HFONT font, const std::string& text);
 

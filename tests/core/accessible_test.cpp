@@ -1,0 +1,439 @@
+// Every class of the library read by an accessibility client in a real
+// dialog, beside the platform's own controls in a dialog of the same
+// layout: roles, names, shortcuts, states, values and default actions, the
+// events of focus moves, clicks and value changes, and that every object
+// handed out is gone again when the client lets go.
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/accclient.h"
+#include "support/dialog.h"
+#include "support/testbed.h"
+#include "vomex32.h"
+
+namespace {
+
+using accclient::Answers;
+using accclient::kWindowStates;
+using accclient::Read;
+
+enum : WORD {
+    IDC_DATE_LABEL = 201,
+    IDC_DATE,
+    IDC_SAVE,
+    IDC_ACTIVE = 205,
+    IDC_ON,
+    IDC_OFF,
+    IDC_GROUP,
+    IDC_COPY,
+    IDC_PROGRESS_LABEL,
+    IDC_PROGRESS,
+    IDC_LOCKED,
+    IDC_FIELD,
+    IDC_PAGES,
+};
+
+// One layout, built from the library's classes or from the platform's.
+testbed::DialogTemplate Layout(bool library)
+{
+    const DWORD style = testbed::DialogTemplate::kStyle | (library ? BDS_STATUSBAR : 0);
+    testbed::DialogTemplate t("Buchung", 300, 200, style, library ? VOMEX_CLASS_DIALOG : nullptr);
+    const char* label = library ? VOMEX_CLASS_TEXT : "STATIC";
+    const char* button = library ? VOMEX_CLASS_BUTTON : "BUTTON";
+    const char* check = library ? VOMEX_CLASS_CHECK : "BUTTON";
+    const char* gauge = library ? VOMEX_CLASS_GAUGE : PROGRESS_CLASSA;
+    t.Add(label, "&Datum:", IDC_DATE_LABEL, 4, 4, 40, 10, library ? GTS_SINGLELINE | GTS_VCENTER : 0);
+    if (library)
+        t.Add(VOMEX_CLASS_DATE, ",DATUM", IDC_DATE, 4, 16, 130, 90, WS_TABSTOP);
+    else
+        t.Add("EDIT", "30.12.2026", IDC_DATE, 4, 16, 130, 12, WS_TABSTOP | WS_BORDER);
+    t.Add(button, library ? "&Speichern,SAVEFLAG" : "&Speichern", IDC_SAVE, 140, 4, 60, 14, BS_DEFPUSHBUTTON | WS_TABSTOP);
+    t.Add(button, "Abbrechen", IDCANCEL, 140, 22, 60, 14, WS_TABSTOP);
+    t.Add(check, library ? "&Aktiv,ISTAKTIV" : "&Aktiv", IDC_ACTIVE, 140, 40, 60, 12,
+          BS_AUTOCHECKBOX | WS_TABSTOP | (library ? VCS_CHECKED : 0));
+    t.Add(check, "Ein", IDC_ON, 140, 54, 60, 12, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
+    t.Add(check, "Aus", IDC_OFF, 140, 66, 60, 12, BS_AUTORADIOBUTTON);
+    t.Add(library ? VOMEX_CLASS_TEXT : "BUTTON", "Gruppe", IDC_GROUP, 206, 4, 90, 70,
+          (library ? GTS_GROUP : BS_GROUPBOX) | WS_GROUP);
+    t.Add(gauge, "&Kopieren", IDC_COPY, 4, 110, 130, 24, library ? GGS_PERCENT : 0);
+    t.Add(label, "Fortschritt", IDC_PROGRESS_LABEL, 140, 82, 60, 10, 0);
+    t.Add(gauge, "", IDC_PROGRESS, 140, 94, 60, 14, 0);
+    t.Add(button, "Gesperrt", IDC_LOCKED, 206, 80, 60, 14, WS_DISABLED);
+    t.Add(label, ",FELD", IDC_FIELD, 206, 98, 60, 10, 0);
+    if (library)
+        t.Add(VOMEX_CLASS_PAGES, "ADRESSE+KONTO", IDC_PAGES, 140, 112, 150, 60, 0);
+    return t;
+}
+
+class Accessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform = std::make_unique<testbed::Dialog>(Layout(false));
+        ours = std::make_unique<testbed::Dialog>(Layout(true));
+        ASSERT_NE(ours->hwnd(), nullptr);
+        ASSERT_NE(platform->hwnd(), nullptr);
+        SendMessageA(platform->Item(IDC_ACTIVE), BM_SETCHECK, 1, 0);
+        for (auto* d : {ours.get(), platform.get()})
+            SendMessageA(d->Item(IDC_ON), BM_SETCHECK, 1, 0);
+        SendMessageA(Platform(IDC_COPY), PBM_SETPOS, 30, 0);
+        SendMessageA(Ours(IDC_COPY), GGM_SETPOS, 30, 0);
+        DATEREC date{2026, 30, 12};
+        SendMessageA(Ours(IDC_DATE), GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&date));
+        ours->Pump();
+    }
+    void TearDown() override
+    {
+        ours.reset();
+        platform.reset();
+    }
+
+    HWND Ours(int id) const { return ours->Item(id); }
+    HWND Platform(int id) const { return platform->Item(id); }
+
+    std::unique_ptr<testbed::Dialog> platform;
+    std::unique_ptr<testbed::Dialog> ours;
+};
+
+// What the client reads of one window.
+struct Expect {
+    const char* what;
+    int id;
+    LONG role;
+    const char* name;
+    const char* shortcut;
+    LONG state;
+    const char* value;
+    const char* action;
+    bool sameWindowStates;  // focus, availability, visibility as the platform's control
+};
+
+constexpr LONG kFocusable = STATE_SYSTEM_FOCUSABLE;
+constexpr LONG kReadOnly = STATE_SYSTEM_READONLY;
+const char kPress[] = "Dr\xFC" "cken";
+
+void ExpectAnswers(const Expect& e, const Answers& a)
+{
+    SCOPED_TRACE(e.what);
+    EXPECT_EQ(a.got, S_OK);
+    EXPECT_EQ(a.role, e.role);
+    EXPECT_EQ(a.name, e.name);
+    EXPECT_EQ(a.shortcut, e.shortcut);
+    EXPECT_EQ(a.state, e.state) << std::hex << a.state;
+    EXPECT_EQ(a.value, e.value);
+    EXPECT_EQ(a.action, e.action);
+    EXPECT_EQ(a.left, 0u) << "the client's release leaves the object alive";
+}
+
+// Under Wine the platform's standard objects give every button, check box,
+// radio button, progress bar and static the generic client role, and no
+// checked, default or value answers; where they answer (name, shortcut, a
+// label's name for an edit field, focus, availability, visibility) they
+// must agree with the library's controls. Roles and the rest are MSAA's
+// documented answers for the platform's classes.
+TEST_F(Accessibility, EveryClassTellsWhatItIsWhatItSaysAndItsState)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    const Expect table[] = {
+        {"date label", IDC_DATE_LABEL, ROLE_SYSTEM_STATICTEXT, "Datum:", "Alt+D", kReadOnly, "", "", false},
+        {"date", IDC_DATE, ROLE_SYSTEM_CLIENT, "Datum:", "Alt+D", kFocusable, "30.12.2026", "", true},
+        {"default button", IDC_SAVE, ROLE_SYSTEM_PUSHBUTTON, "Speichern", "Alt+S",
+         kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_DEFAULT, "", kPress, false},
+        {"button", IDCANCEL, ROLE_SYSTEM_PUSHBUTTON, "Abbrechen", "", kFocusable, "", kPress, true},
+        {"check box", IDC_ACTIVE, ROLE_SYSTEM_CHECKBUTTON, "Aktiv", "Alt+A", kFocusable | STATE_SYSTEM_CHECKED, "",
+         "Deaktivieren", true},
+        {"radio checked", IDC_ON, ROLE_SYSTEM_RADIOBUTTON, "Ein", "", kFocusable | STATE_SYSTEM_CHECKED, "",
+         "Aktivieren", true},
+        {"radio", IDC_OFF, ROLE_SYSTEM_RADIOBUTTON, "Aus", "", kFocusable, "", "Aktivieren", true},
+        {"group frame", IDC_GROUP, ROLE_SYSTEM_GROUPING, "Gruppe", "", kReadOnly, "", "", false},
+        {"gauge", IDC_COPY, ROLE_SYSTEM_PROGRESSBAR, "Kopieren", "Alt+K", kReadOnly, "30 %", "", false},
+        {"label", IDC_PROGRESS_LABEL, ROLE_SYSTEM_STATICTEXT, "Fortschritt", "", kReadOnly, "", "", false},
+        {"labelled gauge", IDC_PROGRESS, ROLE_SYSTEM_PROGRESSBAR, "Fortschritt", "", kReadOnly, "0 %", "", false},
+        {"disabled button", IDC_LOCKED, ROLE_SYSTEM_PUSHBUTTON, "Gesperrt", "", STATE_SYSTEM_UNAVAILABLE, "", kPress,
+         true},
+        {"field text", IDC_FIELD, ROLE_SYSTEM_STATICTEXT, "", "", kReadOnly, "", "", false},
+        {"page switcher", IDC_PAGES, ROLE_SYSTEM_PAGETABLIST, "", "", 0, "", "", false},
+        {"status bar", IDC_STSB, ROLE_SYSTEM_STATUSBAR, "", "", 0, "", "", false},
+    };
+    for (const Expect& e : table)
+        ExpectAnswers(e, Read(Ours(e.id)));
+
+    // The same scenarios on the platform's controls, which hold the captions
+    // without field names.
+    platform->Focus(Platform(IDC_SAVE));
+    for (const Expect& e : table) {
+        if (!Platform(e.id) || e.id == IDC_PROGRESS || e.id == IDC_FIELD)
+            continue;
+        SCOPED_TRACE(e.what);
+        const Answers p = Read(Platform(e.id));
+        EXPECT_EQ(p.name, e.name);
+        EXPECT_EQ(p.shortcut, e.shortcut);
+        if (e.sameWindowStates) {
+            EXPECT_EQ(p.state & kWindowStates, e.state & kWindowStates) << std::hex << p.state;
+        }
+    }
+    EXPECT_EQ(Read(Platform(IDC_DATE)).value, "30.12.2026");
+    EXPECT_EQ(Read(Platform(IDC_SAVE)).state & kWindowStates, kFocusable | STATE_SYSTEM_FOCUSED);
+}
+
+TEST_F(Accessibility, DialogStatusFieldsAndPageTabs)
+{
+    ExpectAnswers({"dialog", 0, ROLE_SYSTEM_DIALOG, "Buchung", "", kFocusable, "", "", true}, Read(ours->hwnd()));
+    EXPECT_EQ(Read(platform->hwnd()).name, "Buchung");
+
+    // A field shows its text without the colour marker: that is its name and value.
+    HWND info = GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO);
+    SetWindowTextA(info, "!Fehler");
+    ExpectAnswers({"help field", 0, ROLE_SYSTEM_STATICTEXT, "Fehler", "", kReadOnly, "Fehler", "", false},
+                  Read(info));
+
+    // The tabs of the pages, siblings of the switcher: the shown page's is selected.
+    HWND tabs[2] = {};
+    int n = 0;
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && n < 2; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
+            tabs[n++] = w;
+    ASSERT_EQ(n, 2);
+    const LONG tab = kFocusable | STATE_SYSTEM_SELECTABLE;
+    ExpectAnswers({"shown page's tab", 0, ROLE_SYSTEM_PAGETAB, "Adresse", "Alt+A", tab | STATE_SYSTEM_SELECTED, "",
+                   "Umschalten", false},
+                  Read(tabs[0]));
+    ExpectAnswers({"other tab", 0, ROLE_SYSTEM_PAGETAB, "Konto", "", tab, "", "Umschalten", false}, Read(tabs[1]));
+}
+
+// A hidden control keeps its name ('&' is no '$' to a client) and says it
+// is invisible, as the platform's does; line breaks are spoken as blanks.
+TEST_F(Accessibility, HiddenControlsAndLineBreaks)
+{
+    ShowWindow(Ours(IDCANCEL), SW_HIDE);
+    ShowWindow(Platform(IDCANCEL), SW_HIDE);
+    SetWindowTextA(Ours(IDCANCEL), "&Ende");
+    SetWindowTextA(Platform(IDCANCEL), "&Ende");
+    const Answers a = Read(Ours(IDCANCEL));
+    EXPECT_EQ(a.name, "Ende");
+    EXPECT_EQ(a.shortcut, "Alt+E");
+    EXPECT_EQ(a.state, kFocusable | STATE_SYSTEM_INVISIBLE) << std::hex << a.state;
+    EXPECT_EQ(Read(Platform(IDCANCEL)).state & kWindowStates, a.state & kWindowStates);
+
+    SetWindowTextA(Ours(IDC_OFF), "Zwei~Zeilen && mehr,FELD");
+    EXPECT_EQ(Read(Ours(IDC_OFF)).name, "Zwei Zeilen & mehr");
+}
+
+// The events, in order. The system itself raises EVENT_OBJECT_FOCUS for
+// every window that takes the focus, before the window hears of it; the
+// control raises its own once it has taken it.
+class AccessibilityEvents : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        Accessibility::SetUp();
+        const struct {
+            int id;
+            const char* name;
+        } watched[] = {{IDC_DATE, "date"},   {IDC_SAVE, "save"}, {IDCANCEL, "cancel"},
+                       {IDC_ACTIVE, "active"}, {IDC_ON, "on"},     {IDC_OFF, "off"},
+                       {IDC_COPY, "gauge"},  {IDC_FIELD, "field"}};
+        for (const auto& w : watched)
+            log.Watch(Ours(w.id), w.name);
+        log.Watch(GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO), "info");
+    }
+    // Pumps, then the events since the last call.
+    std::string Events()
+    {
+        ours->Pump();
+        const std::string text = log.Text();
+        log.Clear();
+        return text;
+    }
+    static POINT Middle(HWND w)
+    {
+        RECT r;
+        GetClientRect(w, &r);
+        return POINT{r.right / 2, r.bottom / 2};
+    }
+    accclient::EventLog log;
+};
+
+TEST_F(AccessibilityEvents, FocusMovesByTab)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    // Between push buttons the dialog manager moves the default frame too.
+    ASSERT_TRUE(ours->SendKey(VK_TAB));
+    EXPECT_EQ(Events(), "FOCUS cancel, FOCUS cancel, STATE save, STATE cancel");
+    // Away from the push buttons the default frame goes back to the default button.
+    ASSERT_TRUE(ours->SendKey(VK_TAB));
+    EXPECT_EQ(Events(), "FOCUS active, FOCUS active, STATE cancel, STATE save");
+    // Into the radio group: the checked one takes the focus.
+    ASSERT_TRUE(ours->SendKey(VK_TAB));
+    EXPECT_EQ(Events(), "FOCUS on, FOCUS on");
+    // The arrow checks the next one as it takes the focus.
+    ASSERT_TRUE(ours->SendKey(VK_DOWN));
+    EXPECT_EQ(Events(), "FOCUS off, FOCUS off, STATE on, STATE off");
+    EXPECT_EQ(Read(Ours(IDC_OFF)).state, kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
+}
+
+TEST_F(AccessibilityEvents, ClicksAndChecks)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    const POINT p = Middle(Ours(IDC_ACTIVE));
+    ASSERT_TRUE(ours->SendClick(Ours(IDC_ACTIVE), p.x, p.y));
+    // Pressed, released, unchecked.
+    EXPECT_EQ(Events(), "FOCUS active, FOCUS active, STATE active, STATE active, STATE active");
+    EXPECT_EQ(Read(Ours(IDC_ACTIVE)).state, kFocusable | STATE_SYSTEM_FOCUSED);
+
+    SendMessageA(Ours(IDC_ACTIVE), BM_SETCHECK, 1, 0);
+    EXPECT_EQ(Events(), "STATE active");
+    SendMessageA(Ours(IDC_ACTIVE), BM_SETCHECK, 1, 0);
+    EXPECT_EQ(Events(), "");
+    SendMessageA(Ours(IDC_OFF), BM_SETCHECK, 1, 0);
+    EXPECT_EQ(Events(), "STATE off");
+
+    // The space bar pushes and the release clicks.
+    ours->Focus(Ours(IDCANCEL));
+    Events();
+    ours->KeyMessage(WM_KEYDOWN, VK_SPACE);
+    EXPECT_EQ(Events(), "STATE cancel");
+    EXPECT_EQ(Read(Ours(IDCANCEL)).state & STATE_SYSTEM_PRESSED, STATE_SYSTEM_PRESSED);
+}
+
+TEST_F(AccessibilityEvents, GaugeValue)
+{
+    SendMessageA(Ours(IDC_COPY), GGM_SETPOS, 55, 0);
+    EXPECT_EQ(Events(), "VALUE gauge");
+    EXPECT_EQ(Read(Ours(IDC_COPY)).value, "55 %");
+    SendMessageA(Ours(IDC_COPY), GGM_SETPOS, 55, 0);
+    SendMessageA(Ours(IDC_COPY), GGM_ADDPOS, 0, 0);
+    EXPECT_EQ(Events(), "");
+    SendMessageA(Ours(IDC_COPY), GGM_ADDPOS, static_cast<WPARAM>(-5), 0);
+    EXPECT_EQ(Events(), "VALUE gauge");
+    SendMessageA(Ours(IDC_COPY), GGM_SETRANGE, 200, 0);
+    EXPECT_EQ(Events(), "VALUE gauge");
+    EXPECT_EQ(Read(Ours(IDC_COPY)).value, "25 %");
+}
+
+TEST_F(AccessibilityEvents, DateKeys)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Focus(Ours(IDC_DATE));
+    EXPECT_EQ(Events(), "FOCUS date, FOCUS date");
+    ASSERT_TRUE(ours->SendKey(VK_RIGHT));
+    EXPECT_EQ(Events(), "VALUE date");
+    EXPECT_EQ(Read(Ours(IDC_DATE)).value, "31.12.2026");
+    ASSERT_TRUE(ours->SendKey(VK_DOWN));
+    EXPECT_EQ(Events(), "VALUE date");
+    EXPECT_EQ(Read(Ours(IDC_DATE)).value, "7.1.2027");
+    // Choosing the day changes nothing.
+    ASSERT_TRUE(ours->SendKey(VK_SPACE));
+    EXPECT_EQ(Events(), "");
+    SetWindowTextA(Ours(IDC_DATE), " 5. 3.2020");
+    EXPECT_EQ(Events(), "VALUE date");
+    EXPECT_EQ(Read(Ours(IDC_DATE)).value, "5.3.2020");
+}
+
+TEST_F(AccessibilityEvents, NameChanges)
+{
+    SetWindowTextA(Ours(IDC_SAVE), "&Sichern,NEU");
+    EXPECT_EQ(Events(), "NAME save");
+    EXPECT_EQ(Read(Ours(IDC_SAVE)).name, "Sichern");
+    SetWindowTextA(Ours(IDC_ON), "An");
+    SetWindowTextA(Ours(IDC_COPY), "Sichern");
+    SetWindowTextA(Ours(IDC_FIELD), "Meier");
+    EXPECT_EQ(Events(), "NAME on, NAME gauge, NAME field");
+    EXPECT_EQ(Read(Ours(IDC_FIELD)).name, "Meier");
+    // A status field tells only a new text.
+    HWND info = GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO);
+    SetWindowTextA(info, "Bereit");
+    SetWindowTextA(info, "Bereit");
+    EXPECT_EQ(Events(), "NAME info, VALUE info");
+}
+
+// The default action clicks as a real click does, with the notification,
+// once the client's call has returned.
+TEST_F(AccessibilityEvents, DefaultActionClicks)
+{
+    ours->Clear();
+    EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_SAVE)), S_OK);
+    EXPECT_TRUE(ours->Commands().empty());
+    EXPECT_EQ(Events(), "STATE save, STATE save");
+    const auto commands = ours->Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, MAKEWPARAM(IDC_SAVE, BN_CLICKED));
+
+    ours->Clear();
+    EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_ACTIVE)), S_OK);
+    EXPECT_EQ(Events(), "STATE active, STATE active, STATE active");
+    EXPECT_EQ(SendMessageA(Ours(IDC_ACTIVE), BM_GETCHECK, 0, 0), 0);
+    EXPECT_EQ(Read(Ours(IDC_ACTIVE)).action, "Aktivieren");
+    ASSERT_EQ(ours->Commands().size(), 1u);
+
+    // Nothing to do for a gauge, nor for a disabled button.
+    ours->Clear();
+    EXPECT_NE(accclient::DoDefaultAction(Ours(IDC_COPY)), S_OK);
+    accclient::DoDefaultAction(Ours(IDC_LOCKED));
+    ours->Pump();
+    EXPECT_TRUE(ours->Commands().empty());
+}
+
+// Busy blocks of the process heap, where the system's objects live.
+size_t HeapBlocks()
+{
+    HANDLE heap = GetProcessHeap();
+    size_t n = 0;
+    HeapLock(heap);
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+            ++n;
+    HeapUnlock(heap);
+    return n;
+}
+
+// Two thousand requests: every object handed out goes with the client's
+// release, and neither GDI objects nor heap blocks stay behind.
+TEST_F(Accessibility, NothingLeaksOverTwoThousandRequests)
+{
+    std::vector<HWND> windows{ours->hwnd(), Ours(IDC_STSB), GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO)};
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        windows.push_back(w);
+    for (HWND w : windows)
+        Read(w);
+    const int objects = testbed::LiveGdiObjects();
+    const size_t blocks = HeapBlocks();
+    for (int i = 0; i < 2000; ++i) {
+        const Answers a = Read(windows[static_cast<size_t>(i) % windows.size()]);
+        ASSERT_EQ(a.left, 0u) << i;
+    }
+    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
+    const size_t now = HeapBlocks();
+    EXPECT_LT(now, blocks + 100) << "heap blocks " << blocks << " -> " << now;
+}
+
+// A client may keep an object longer than its window lives: it then fails
+// its own answers and still goes with the release.
+TEST_F(Accessibility, ObjectOutlivesItsWindow)
+{
+    IAccessible* object = accclient::Take(Ours(IDC_LOCKED));
+    ASSERT_NE(object, nullptr);
+    DestroyWindow(Ours(IDC_LOCKED));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    role.vt = VT_EMPTY;
+    EXPECT_EQ(object->get_accRole(self, &role), E_FAIL);
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), E_FAIL);
+    EXPECT_EQ(name, nullptr);
+    EXPECT_EQ(object->accDoDefaultAction(self), E_FAIL);
+    EXPECT_EQ(object->Release(), 0u);
+}
+
+}  // namespace
