@@ -408,9 +408,9 @@ TEST_F(Gseite, ANameAboveFourGigabytesIsNoIndex)
     if (sizeof(void*) == 4)
         GTEST_SKIP() << "32-bit: every pointer above 0xFFFF has a high word";
     char* place = nullptr;
-    for (ULONG_PTR base = 0x200000000ULL; !place && base < 0x10000000000ULL; base += 0x100000000ULL)
-        place = static_cast<char*>(VirtualAlloc(reinterpret_cast<void*>(base), 4096, MEM_RESERVE | MEM_COMMIT,
-                                                PAGE_READWRITE));
+    for (unsigned long long base = 0x200000000ULL; !place && base < 0x10000000000ULL; base += 0x100000000ULL)
+        place = static_cast<char*>(VirtualAlloc(reinterpret_cast<void*>(static_cast<ULONG_PTR>(base)), 4096,
+                                                MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
     ASSERT_NE(place, nullptr);
     ASSERT_EQ(reinterpret_cast<ULONG_PTR>(place) & 0xFFFFFFFFu, 0u);
     lstrcpyA(place, "ZWEITE");
@@ -1133,7 +1133,7 @@ TEST_F(Gseite, PageTextsInTheirFontsAndOnlyForTheCurrentPage)
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "SCHRIFT+NURTEXT", 0, 10, 20, 340, 260);
     // The library's font, as a GTEXT with GTS_CTLFONT keeps it in word 0.
     HWND probeText = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_TEXT, "", GTS_CTLFONT, 0, 0, 1, 1, 99);
-    const auto control = reinterpret_cast<HFONT>(GetWindowLongA(probeText, 0));
+    const auto control = reinterpret_cast<HFONT>(GetWindowLongPtrA(probeText, GTWLP_FONT));
     ASSERT_NE(control, nullptr);
     const SIZE inControl = testbed::TextExtent(sw, control, "MMMM");
     const SIZE inSystem = testbed::TextExtent(sw, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), "MMMM");
