@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,13 @@ TEST_F(Accessibility, HiddenControlsAndLineBreaks)
 
     SetWindowTextA(Ours(IDC_OFF), "Zwei~Zeilen && mehr,FELD");
     EXPECT_EQ(Read(Ours(IDC_OFF)).name, "Zwei Zeilen & mehr");
+
+    // A hidden label names only a hidden control (the controls of its own
+    // page); the shown control before it is no label.
+    ShowWindow(Ours(IDC_PROGRESS_LABEL), SW_HIDE);
+    EXPECT_EQ(Read(Ours(IDC_PROGRESS)).name, "");
+    ShowWindow(Ours(IDC_PROGRESS), SW_HIDE);
+    EXPECT_EQ(Read(Ours(IDC_PROGRESS)).name, "Fortschritt");
 }
 
 // The events, in order. The system itself raises EVENT_OBJECT_FOCUS for
@@ -434,6 +442,47 @@ TEST_F(Accessibility, ObjectOutlivesItsWindow)
     EXPECT_EQ(name, nullptr);
     EXPECT_EQ(object->accDoDefaultAction(self), E_FAIL);
     EXPECT_EQ(object->Release(), 0u);
+}
+
+// The children of an object are its child windows, each with its own
+// object: the dialog's controls, the bar's fields, the date control's boxes.
+std::vector<LONG> ChildRoles(HWND window)
+{
+    std::vector<LONG> roles;
+    IAccessible* object = accclient::Take(window);
+    if (!object)
+        return roles;
+    long count = 0;
+    object->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<size_t>(count));
+    long got = 0;
+    if (count > 0 && SUCCEEDED(AccessibleChildren(object, 0, count, children.data(), &got))) {
+        for (long i = 0; i < got; ++i) {
+            VARIANT& c = children[static_cast<size_t>(i)];
+            IAccessible* child = nullptr;
+            if (c.vt == VT_DISPATCH && c.pdispVal &&
+                SUCCEEDED(c.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&child)))) {
+                // A child window's object: its window's client object answers for it.
+                HWND w = nullptr;
+                WindowFromAccessibleObject(child, &w);
+                roles.push_back(Read(w).role);
+                child->Release();
+            }
+            VariantClear(&c);
+        }
+    }
+    EXPECT_EQ(object->Release(), 0u);
+    return roles;
+}
+
+TEST_F(Accessibility, ChildrenAreTheChildWindows)
+{
+    EXPECT_EQ(ChildRoles(Ours(IDC_STSB)), (std::vector<LONG>{ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT}));
+    EXPECT_EQ(ChildRoles(Ours(IDC_DATE)).size(), 2u);
+    const std::vector<LONG> controls = ChildRoles(ours->hwnd());
+    EXPECT_GE(controls.size(), 15u);
+    EXPECT_NE(std::find(controls.begin(), controls.end(), ROLE_SYSTEM_PAGETAB), controls.end());
+    EXPECT_NE(std::find(controls.begin(), controls.end(), ROLE_SYSTEM_STATUSBAR), controls.end());
 }
 
 }  // namespace
