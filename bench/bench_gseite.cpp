@@ -92,9 +92,11 @@ int main()
     Repaint(ourParent);
     Repaint(theirParent);
 
-    const int n = 20;
+    // Many short rounds: the best of them is the cost with the least
+    // disturbance from the rest of the machine.
+    const int n = 8;
     const SideBySide t = BestOf(
-        3,
+        9,
         [&] {
             SetWindowPos(ourParent, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             return PerCall(n, [&](int i) {

@@ -254,6 +254,10 @@ int     WINAPI StringToDate(LPCSTR text, LPDATEREC date);                       
 int     WINAPI DayOfDate(const DATEREC *date);                                   /* @14 */
 int     WINAPI AddNDays(LPDATEREC date, int n);                                  /* @15 */
 
+/* Draws a GTEXT item (GTS_ style, text, rectangle) into any device context,
+   in the font and colours selected there; leaves the context as found. */
+void    WINAPI DrawGText(HDC dc, LONG style, LPCSTR text, const RECT *rect);    /* @16 */
+
 #ifdef __cplusplus
 }
 #endif

@@ -84,22 +84,43 @@ void SetCheck(HWND window, CheckBlock* b, bool check)
         SetWindowLongA(window, GWL_STYLE, next);
 }
 
-// Unchecks the rest of the group and checks the control last. The walk
-// ends when it comes back to the control, when the dialog manager finds no
-// next item, or after as many steps as the parent has children (a hidden or
-// disabled control is skipped by the dialog manager and never comes back).
+// A member of the control's group that the walk unchecks: a radio button of
+// any class (by its dialog code, so never a check box that shares the
+// group), visible and enabled as the dialog manager's group order has it.
+void UncheckIfRadio(HWND w)
+{
+    const LONG style = GetWindowLongA(w, GWL_STYLE);
+    if ((style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE &&
+        (SendMessageA(w, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+        SendMessageA(w, BM_SETCHECK, 0, 0);
+}
+
+bool StartsGroup(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & WS_GROUP) != 0; }
+
+// Unchecks the rest of the group and checks the control last, in one pass
+// over the siblings: backwards from the control to the group's first member
+// (the nearest WS_GROUP), then from the group's last member (before the next
+// WS_GROUP) back to the control, the order of the dialog manager's previous
+// item. Each next window is taken before the member is told: its answer may
+// move or destroy windows.
 void CheckGroup(HWND window)
 {
-    if (HWND parent = GetParent(window)) {
-        int bound = 1;
-        for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-            ++bound;
-        HWND w = window;
-        for (int step = 0; step < bound; ++step) {
-            w = GetNextDlgGroupItem(parent, w, TRUE);
-            if (!w || w == window)
-                break;
-            SendMessageA(w, BM_SETCHECK, 0, 0);
+    if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) {
+        if (!StartsGroup(window)) {
+            for (HWND w = GetWindow(window, GW_HWNDPREV); w;) {
+                const HWND previous = GetWindow(w, GW_HWNDPREV);
+                const bool first = StartsGroup(w);
+                UncheckIfRadio(w);
+                w = first ? nullptr : previous;
+            }
+        }
+        HWND last = window;
+        for (HWND w = GetWindow(window, GW_HWNDNEXT); w && !StartsGroup(w); w = GetWindow(w, GW_HWNDNEXT))
+            last = w;
+        for (HWND w = last; w && w != window && !StartsGroup(w);) {
+            const HWND previous = GetWindow(w, GW_HWNDPREV);
+            UncheckIfRadio(w);
+            w = previous;
         }
     }
     SendMessageA(window, BM_SETCHECK, 1, 0);

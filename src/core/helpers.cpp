@@ -117,16 +117,30 @@ void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureD
     BitBlt(dc, x, y, width, height, pictureDc, 0, 0, kRopDPSoa);
 }
 
+// The system stores the caller's text first: it reads the pointer once and
+// refuses one it cannot read. The caption is then cut from the stored copy.
 LRESULT ControlSetText(HWND window, LPCSTR text)
 {
-    if (!text)
-        return DefWindowProcA(window, WM_SETTEXT, 0, 0);
-    char caption[kMaxCaption + 4];
+    const LRESULT result = DefWindowProcA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    if (!text || result != TRUE)
+        return result;
+    char stored[kMaxCaption + 2];
+    const LRESULT length = DefWindowProcA(window, WM_GETTEXT, sizeof stored, reinterpret_cast<LPARAM>(stored));
+    if (length <= 0 || length >= static_cast<LRESULT>(sizeof stored))
+        return result;
+    stored[length] = 0;
+    char caption[kMaxCaption + 1];
+    bool cut = length > static_cast<LRESULT>(kMaxCaption);
     size_t n = 0;
-    for (; n < kMaxCaption && text[n] && text[n] != ','; ++n)
-        caption[n] = text[n] == '~' ? '\n' : text[n];
+    for (; n < kMaxCaption && stored[n] && stored[n] != ','; ++n) {
+        caption[n] = stored[n] == '~' ? '\n' : stored[n];
+        cut = cut || caption[n] != stored[n];
+    }
+    cut = cut || stored[n] == ',';
     caption[n] = 0;
-    return DefWindowProcA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
+    if (cut)
+        DefWindowProcA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
+    return result;
 }
 
 LRESULT ControlGetText(HWND window, WPARAM wParam, LPARAM lParam)

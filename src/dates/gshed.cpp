@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "core/accessible.h"
-#include "core/blocklock.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/record.h"
 #include "dates/gshedkeys.h"
 #include "dates/gshedlayout.h"
 #include "dates/holidays.h"
@@ -26,7 +26,7 @@ constexpr size_t kFieldNameLimit = 10;
 constexpr int kMarkedPeriodSlots = 7200;
 constexpr LPARAM kKeepHolidayList = -1;
 
-HLOCAL Block(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGshedBlockWord)); }
+using GshedRecord = RecordLock<GshedData>;
 
 // What an accessibility client reads: named by its label, with the date
 // as its value ("5.3.2020": the control's date text without its blanks).
@@ -53,11 +53,14 @@ void NotifyDateChange(HWND window, const DATEREC& before, const DATEREC& after)
         NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
 }
 
-// Codes 5 to 7 go to the parent of the creation data, under the id of that time.
-void Notify(const GshedData& g, HWND window, WORD code)
+// Codes 5 to 7 go to the parent of the creation data, under the id of that
+// time. The parent may destroy the control on any of them: whether the
+// control lives on.
+bool Notify(const GshedRecord& record, HWND window, WORD code)
 {
-    SendMessageA(g.parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(g.ctlId), code),
+    SendMessageA(record->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(record->ctlId), code),
                  reinterpret_cast<LPARAM>(window));
+    return record.Alive();
 }
 
 // The boxes are left out of a repaint that needs no erasing: they have not
@@ -120,12 +123,13 @@ void BuildHolidayMarks(GshedData& g)
 }
 
 // Every change of month or year: holiday marks only (marked periods go),
-// the boxes follow, and the parent hears of the new page.
-void RebuildPage(HWND window, GshedData& g)
+// the boxes follow, and the parent hears of the new page. Whether the
+// control lives on.
+bool RebuildPage(HWND window, const GshedRecord& record)
 {
-    BuildHolidayMarks(g);
-    SelectBoxes(g);
-    Notify(g, window, GSHN_PAGECHANGED);
+    BuildHolidayMarks(*record);
+    SelectBoxes(*record);
+    return Notify(record, window, GSHN_PAGECHANGED);
 }
 
 HWND CreateBox(HWND window, HINSTANCE instance, const dates::PixelRect& r)
@@ -148,15 +152,12 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam)
         if (length <= kFieldNameLimit + 1)
             nameLength = length - 1;
     }
-    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(GshedData) + nameLength);
-    if (!block)
+    if (!NewRecord(window, kGshedBlockWord, sizeof(GshedData) + nameLength))
         return result;
-    SetWindowLongPtrA(window, kGshedBlockWord, reinterpret_cast<LONG_PTR>(block));
     {
-        BlockLock<GshedData> lock(window, kGshedBlockWord);
+        GshedRecord lock(window, kGshedBlockWord);
         if (!lock) {
-            SetWindowLongPtrA(window, kGshedBlockWord, 0);
-            LocalFree(block);
+            lock.Disown();
             return result;
         }
         GshedData& g = *lock;
@@ -191,24 +192,6 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam)
     // mark its periods on it.
     PostMessageA(window, GSHM_RELOADHOLIDAYS, 0, kKeepHolidayList);
     return result;
-}
-
-// A parent that destroys the control from a notification handler leaves the
-// block locked by the message that sent it; that message frees it.
-LRESULT OnDestroy(HWND window, WPARAM wParam, LPARAM lParam)
-{
-    if (HLOCAL block = Block(window)) {
-        SetWindowLongPtrA(window, kGshedBlockWord, 0);
-        if ((LocalFlags(block) & LMEM_LOCKCOUNT) == 0)
-            LocalFree(block);
-    }
-    return DefWindowProcA(window, WM_DESTROY, wParam, lParam);
-}
-
-void FreeIfOrphaned(HWND window, HLOCAL block)
-{
-    if (block && Block(window) != block && (LocalFlags(block) & LMEM_LOCKCOUNT) == 0)
-        LocalFree(block);
 }
 
 LRESULT OnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -252,21 +235,23 @@ void OnSetFont(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
     Invalidate(window, lParam != 0);
 }
 
+// The system stores the caller's text first (it reads the pointer once and
+// refuses one it cannot read); the date is parsed from the stored copy.
 LRESULT OnSetText(HWND window, LPARAM lParam)
 {
-    if (const char* text = reinterpret_cast<const char*>(lParam)) {
-        char head[19];
-        size_t n = 0;
-        for (; n < sizeof head - 1 && text[n]; ++n)
-            head[n] = text[n];
-        head[n] = 0;
+    const LRESULT result = DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+    if (lParam && result == TRUE) {
+        char head[19] = {};
+        DefWindowProcA(window, WM_GETTEXT, sizeof head, reinterpret_cast<LPARAM>(head));
         DATEPERIOD entry{};
         dates::ParsePeriod(head, &entry);
         SendMessageA(window, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&entry.from));
     }
-    return DefWindowProcA(window, WM_SETTEXT, 0, lParam);
+    return result;
 }
 
+// lstrcpynA guards the copy: a buffer the caller cannot give gets nothing
+// and the answer 0, as the system's own WM_GETTEXT does.
 LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
 {
     char* buffer = reinterpret_cast<char*>(lParam);
@@ -276,14 +261,16 @@ LRESULT OnGetText(const GshedData& g, WPARAM size, LPARAM lParam)
     size_t n = static_cast<size_t>(dates::FormatDateText(g.date, text, sizeof text));
     if (n > size - 1)
         n = size - 1;
-    std::memcpy(buffer, text, n);
-    buffer[n] = 0;
+    if (!lstrcpynA(buffer, text, static_cast<int>(n + 1)))
+        return 0;
     return static_cast<LRESULT>(n);
 }
 
-// False for Space and the keys outside the table, which answer 0.
-bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
+// False for Space and the keys outside the table, which answer 0, and when
+// the parent destroyed the control on the key's notification.
+bool OnKeyDown(HWND window, const GshedRecord& record, WPARAM key)
 {
+    GshedData& g = *record;
     DATEREC today{};
     dates::CurrentDate(&today);
     const DATEREC before = g.date;
@@ -294,7 +281,7 @@ bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
     case dates::KeyAction::Ignored:
         return false;
     case dates::KeyAction::Chosen:
-        Notify(g, window, GSHN_CHOSEN);
+        Notify(record, window, GSHN_CHOSEN);
         return false;
     case dates::KeyAction::FocusYearBox:
     case dates::KeyAction::FocusMonthBox:
@@ -308,32 +295,43 @@ bool OnKeyDown(HWND window, GshedData& g, WPARAM key)
     case dates::KeyAction::Moved:
         if (step.beep)
             MessageBeep(0);
-        if (step.changed)
-            RebuildPage(window, g);
-        else if (g.date.day != dayBefore)
-            Notify(g, window, GSHN_DAYCHANGED);
+        if (step.changed ? !RebuildPage(window, record)
+                         : g.date.day != dayBefore && !Notify(record, window, GSHN_DAYCHANGED))
+            return false;
         break;
     }
     Invalidate(window, false);
     return true;
 }
 
-void OnBoxChoice(HWND window, GshedData& g)
+void OnBoxChoice(HWND window, const GshedRecord& record)
 {
+    GshedData& g = *record;
     const int month = static_cast<int>(SendMessageA(g.monthBox, CB_GETCURSEL, 0, 0));
     const int year = static_cast<int>(SendMessageA(g.yearBox, CB_GETCURSEL, 0, 0));
     const DATEREC before = g.date;
     dates::ChooseFromBoxes(&g.date, month, year);
     NotifyDateChange(window, before, g.date);
     BuildHolidayMarks(g);
-    Notify(g, window, GSHN_PAGECHANGED);
-    Invalidate(window, false);
+    if (Notify(record, window, GSHN_PAGECHANGED))
+        Invalidate(window, false);
 }
+
+// The date that the last first click of a pair selected when it turned the
+// page. The second click finds another day under the mouse on the new page;
+// it chooses this one. Only a first click sets it, and every first click
+// does, so a second click always sees the one of its own pair.
+struct PageTurningClick {
+    HWND window;
+    DATEREC date;
+};
+thread_local PageTurningClick LastPageTurn{};
 
 // The first click of a pair selects the cell (turning the page for a day of
 // another month); the second chooses a day of the page it was shown on.
-void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
+void OnClick(HWND window, const GshedRecord& record, LPARAM lParam, bool second)
 {
+    GshedData& g = *record;
     const dates::PageGeometry page{static_cast<int>(g.boxLeft),
                                    static_cast<int>(2 * g.charHeight + g.boxHeight),
                                    static_cast<int>(g.cellWidth), static_cast<int>(g.cellHeight)};
@@ -341,17 +339,25 @@ void OnClick(HWND window, GshedData& g, LPARAM lParam, bool second)
     const int y = static_cast<short>(HIWORD(lParam));
     DATEREC cell{};
     bool otherPage = false;
-    if (dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage)) {
+    bool hit = false;
+    if (second && LastPageTurn.window == window) {
+        cell = LastPageTurn.date;
+        otherPage = cell.month != g.date.month || cell.year != g.date.year;
+        hit = true;
+    } else {
+        hit = dates::DateAtPoint(g.date, x, y, page, &cell, &otherPage);
+    }
+    LastPageTurn = PageTurningClick{!second && hit && otherPage ? window : nullptr, cell};
+    if (hit) {
         const DATEREC before = g.date;
         const int dayBefore = g.date.day;
         g.date = cell;
         NotifyDateChange(window, before, g.date);
-        if (otherPage)
-            RebuildPage(window, g);
-        else if (cell.day != dayBefore)
-            Notify(g, window, GSHN_DAYCHANGED);
-        if (second && !otherPage)
-            Notify(g, window, GSHN_CHOSEN);
+        if (otherPage ? !RebuildPage(window, record)
+                      : cell.day != dayBefore && !Notify(record, window, GSHN_DAYCHANGED))
+            return;
+        if (second && !otherPage && !Notify(record, window, GSHN_CHOSEN))
+            return;
         Invalidate(window, false);
     } else if (!second) {
         Invalidate(window, false);
@@ -367,18 +373,22 @@ bool ReadControlDate(LPARAM lParam, DATEREC* date)
     return dates::IsControlDate(*date);
 }
 
-LRESULT OnGetDate(HWND window, GshedData& g, LPARAM lParam)
+LRESULT OnGetDate(HWND window, const GshedRecord& record, LPARAM lParam)
 {
+    const GshedData& g = *record;
     DATEREC held;
     if (!ReadControlDate(lParam, &held))
         return 0;
     std::memcpy(reinterpret_cast<void*>(lParam), &g.date, sizeof g.date);
-    Notify(g, window, GSHN_DAYCHANGED);
+    Notify(record, window, GSHN_DAYCHANGED);
     return 1;
 }
 
-LRESULT OnSetDate(HWND window, GshedData& g, LPARAM lParam)
+// The date is set (1) also when the parent destroys the control on one of
+// the notifications.
+LRESULT OnSetDate(HWND window, const GshedRecord& record, LPARAM lParam)
 {
+    GshedData& g = *record;
     DATEREC date;
     if (!ReadControlDate(lParam, &date))
         return 0;
@@ -387,12 +397,10 @@ LRESULT OnSetDate(HWND window, GshedData& g, LPARAM lParam)
     const DATEREC before = g.date;
     g.date = date;
     NotifyDateChange(window, before, g.date);
-    if (otherPage)
-        RebuildPage(window, g);
-    else if (otherDay)
-        Notify(g, window, GSHN_DAYCHANGED);
+    if (otherPage ? !RebuildPage(window, record) : otherDay && !Notify(record, window, GSHN_DAYCHANGED))
+        return 1;
     Invalidate(window, false);
-    Notify(g, window, GSHN_DAYCHANGED);
+    Notify(record, window, GSHN_DAYCHANGED);
     return 1;
 }
 
@@ -414,12 +422,12 @@ void OnMarkPeriods(GshedData& g, LPARAM lParam)
     GlobalFree(memory);
 }
 
-void OnReloadHolidays(HWND window, GshedData& g, WPARAM wParam, LPARAM lParam)
+void OnReloadHolidays(HWND window, const GshedRecord& record, WPARAM wParam, LPARAM lParam)
 {
     if (lParam != kKeepHolidayList)
         LoadHolidays();
-    RebuildPage(window, g);
-    Invalidate(window, wParam != 0);
+    if (RebuildPage(window, record))
+        Invalidate(window, wParam != 0);
 }
 
 LRESULT OnPaint(HWND window, GshedData* g)
@@ -434,8 +442,20 @@ LRESULT OnPaint(HWND window, GshedData* g)
     return 0;
 }
 
-LRESULT Dispatch(HWND window, GshedData* g, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND window, const GshedRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    GshedData* g = record.get();
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(window, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return OnFocus(window, message, wParam, lParam);
+    case WM_GETOBJECT:
+        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
+            return object;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
     if (IsRegisteredMessage(message, BwmGetFieldName))
         return AnswerFieldName(window, wParam, lParam, g ? g->fieldName : nullptr, kFieldNameLimit, 1);
     switch (message) {
@@ -457,9 +477,9 @@ LRESULT Dispatch(HWND window, GshedData* g, UINT message, WPARAM wParam, LPARAM 
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(192, 192, 192));
         return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
     case GSHM_GETDATE:
-        return g ? OnGetDate(window, *g, lParam) : 0;
+        return g ? OnGetDate(window, record, lParam) : 0;
     case GSHM_SETDATE:
-        return g ? OnSetDate(window, *g, lParam) : 0;
+        return g ? OnSetDate(window, record, lParam) : 0;
     case GSHM_MARKPERIODS:
         if (g)
             OnMarkPeriods(*g, lParam);
@@ -478,19 +498,19 @@ LRESULT Dispatch(HWND window, GshedData* g, UINT message, WPARAM wParam, LPARAM 
         OnSetFont(window, *g, wParam, lParam);
         break;
     case WM_KEYDOWN:
-        if (!OnKeyDown(window, *g, wParam))
+        if (!OnKeyDown(window, record, wParam))
             return 0;
         break;
     case WM_COMMAND:
         if (LOWORD(wParam) == kBoxId && HIWORD(wParam) == CBN_SELCHANGE)
-            OnBoxChoice(window, *g);
+            OnBoxChoice(window, record);
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        OnClick(window, *g, lParam, message == WM_LBUTTONDBLCLK);
+        OnClick(window, record, lParam, message == WM_LBUTTONDBLCLK);
         break;
     case GSHM_RELOADHOLIDAYS:
-        OnReloadHolidays(window, *g, wParam, lParam);
+        OnReloadHolidays(window, record, wParam, lParam);
         break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -498,27 +518,10 @@ LRESULT Dispatch(HWND window, GshedData* g, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
+// The control lets go of its record at WM_DESTROY; a message that is still
+// running (the parent destroyed the control on its notification) keeps it
+// until it ends.
 LRESULT CALLBACK GshedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        return OnCreate(window, wParam, lParam);
-    case WM_DESTROY:
-        return OnDestroy(window, wParam, lParam);
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        return OnFocus(window, message, wParam, lParam);
-    case WM_GETOBJECT:
-        if (const LRESULT object = ServeAccessible(window, wParam, lParam, kAccessible))
-            return object;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    const HLOCAL block = Block(window);
-    LRESULT result;
-    {
-        BlockLock<GshedData> lock(window, kGshedBlockWord);
-        result = Dispatch(window, lock.get(), message, wParam, lParam);
-    }
-    FreeIfOrphaned(window, block);
-    return result;
+    return HandleWithRecord<GshedData>(window, kGshedBlockWord, WM_DESTROY, Dispatch, message, wParam, lParam);
 }

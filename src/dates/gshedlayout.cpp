@@ -38,6 +38,10 @@ CalendarLayout LayoutCalendar(const GshedMetrics& m)
     c.separatorLeft = L;
     c.separatorRight = m.width - L;
     c.weekdayTop = 2 * CH + 2;
+    // Never into the grid, whose top may be nearer after a change of font.
+    c.weekdayBottom = c.weekdayTop + CH;
+    if (c.weekdayBottom > c.gridY + 1)
+        c.weekdayBottom = c.gridY + 1 > c.weekdayTop ? c.gridY + 1 : c.weekdayTop;
     c.weekdayCentred = m.width - 2 * L + 1 > 20;
     // A cell's outline spans its pitch less two pixels.
     c.tall = c.cellHeight - 2 > 15;
@@ -55,6 +59,12 @@ PixelRect CellRect(const CalendarLayout& c, int index)
 int WeekdayX(const CalendarLayout& c, int k)
 {
     return c.gridX + (c.weekdayCentred ? c.cellWidth / 2 : 0) + k * c.cellWidth;
+}
+
+PixelRect WeekdayRect(const CalendarLayout& c, int k)
+{
+    const int left = c.gridX + k * c.cellWidth;
+    return PixelRect{left, c.weekdayTop, left + c.cellWidth, c.weekdayBottom};
 }
 
 }  // namespace dates

@@ -37,7 +37,7 @@ struct CalendarLayout {
     int headerRight, headerTop; // the header text ends at headerRight
     int separatorY;             // white line; the dark one lies one pixel below
     int separatorLeft, separatorRight;  // both included
-    int weekdayTop;
+    int weekdayTop, weekdayBottom;  // the weekday row, above the grid
     bool weekdayCentred;        // centred in their columns, else left-aligned
     bool tall;                  // numbers 4 pixels down, period bars drawn
     bool drawCells;             // the cells are big enough to have an inside
@@ -52,6 +52,10 @@ PixelRect CellRect(const CalendarLayout& layout, int index);
 // Reference x of weekday name k (0 = Monday): its centre when the row is
 // centred, else its left edge.
 int WeekdayX(const CalendarLayout& layout, int k);
+
+// The piece of the weekday row that name k fills and is clipped to: its
+// column, one text line high. The seven pieces tile the row.
+PixelRect WeekdayRect(const CalendarLayout& layout, int k);
 
 // Fills marked periods take the two pixel rows above the bottom bar; they
 // are split at the cell's middle.

@@ -122,9 +122,14 @@ void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool foc
         Line(dc, layout.separatorLeft, layout.separatorY + 1, layout.separatorRight + 1, layout.separatorY + 1);
     }
 
+    // Opaque and clipped to its column, so a repaint without erasing leaves
+    // no trace of the letters that reach beyond their boxes.
     SetTextAlign(dc, (layout.weekdayCentred ? TA_CENTER : TA_LEFT) | TA_TOP);
-    for (int k = 0; k < 7; ++k)
-        ExtTextOutA(dc, WeekdayX(layout, k), layout.weekdayTop, 0, nullptr, WeekdayAbbrevs[k], 2, nullptr);
+    for (int k = 0; k < 7; ++k) {
+        const RECT column = ToRect(WeekdayRect(layout, k));
+        ExtTextOutA(dc, WeekdayX(layout, k), layout.weekdayTop, ETO_OPAQUE | ETO_CLIPPED, &column,
+                    WeekdayAbbrevs[k], 2, nullptr);
+    }
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SelectGuard pen(dc, DarkGrayPen);

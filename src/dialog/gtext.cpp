@@ -54,7 +54,7 @@ void PaintGtext(HWND window, HDC dc)
     const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
     {
         SelectGuard font(dc, PaintFont(window));
-        DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, client);
+        DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, &client);
     }
     SetBkColor(dc, oldBack);
     SetTextColor(dc, oldText);

@@ -6,14 +6,14 @@
 #include <windows.h>
 
 #include "core/arch.h"
-#include "vomex32.h"
 
-// Draws a GTEXT item (GTS_ style bits, text, rectangle) into any device
-// context, with the font, text colour and background colour the caller has
-// selected; the single-line caption lines use the context's current pen.
-// Leaves the context as it found it (pen, text alignment, current position).
-// A null text counts as empty; a null context draws nothing.
-void DrawGText(HDC dc, LONG style, LPCSTR text, const RECT& rect);
+// DrawGText, exported and declared in the public header: draws a GTEXT item
+// (GTS_ style bits, text, rectangle) into any device context, with the font,
+// text colour and background colour the caller has selected; the
+// single-line caption lines use the context's current pen. Leaves the
+// context as it found it (pen, text alignment, current position). A null
+// text counts as empty; a null context or rectangle draws nothing.
+#include "vomex32.h"
 
 // Window word 0 of a GTEXT: the font it paints with (not owned).
 constexpr int kGtextFontWord = GTWLP_FONT;

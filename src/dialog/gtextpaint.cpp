@@ -78,10 +78,11 @@ int DrawWrapped(HDC dc, LONG style, LPCSTR text, int n, const RECT& R, RECT& r)
 
 }  // namespace
 
-void DrawGText(HDC dc, LONG style, LPCSTR text, const RECT& R)
+void WINAPI DrawGText(HDC dc, LONG style, LPCSTR text, const RECT* rect)
 {
-    if (!dc)
+    if (!dc || !rect)
         return;
+    const RECT& R = *rect;
     if (!text)
         text = "";
     const int n = lstrlenA(text);

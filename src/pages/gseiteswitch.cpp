@@ -7,7 +7,9 @@
 namespace {
 
 constexpr int kDeferRoom = 200;
-constexpr UINT kKeep = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+// The parent's page area is invalidated with erasing once the batch is
+// done: no window of it needs the parent erased under it one by one.
+constexpr UINT kKeep = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_DEFERERASE;
 
 // The page change's window positions, deferred into one batch; one by one
 // when the batch could not be had.

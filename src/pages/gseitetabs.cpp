@@ -103,7 +103,7 @@ void DrawPageTexts(HDC dc, const SwitchData& s)
             selected = font;
         }
         const RECT r{v.box.left, v.box.top, v.box.right, v.box.bottom};
-        DrawGText(dc, static_cast<LONG>(v.style), v.text, r);
+        DrawGText(dc, static_cast<LONG>(v.style), v.text, &r);
     }
     SetBkColor(dc, oldBack);
     SetTextColor(dc, oldText);

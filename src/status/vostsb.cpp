@@ -3,6 +3,8 @@
 // text, coloured by a leading "!" or "?".
 #include "status/vostsb.h"
 
+#include <cstring>
+
 #include "core/accessible.h"
 #include "core/draw3d.h"
 #include "core/library.h"
@@ -104,21 +106,37 @@ int FieldValue(HWND field, char* text, int size) { return FieldCaption(field, te
 constexpr AccessibleKind kFieldAccessible{ROLE_SYSTEM_STATICTEXT, nullptr, kOwnCaption | kNeverFocused | kReadOnly,
                                           FieldCaption, nullptr, FieldValue, nullptr};
 
+// The text as a field paints it: its first kFieldTextLimit characters.
+struct FieldText {
+    char bytes[kFieldTextLimit + 1];
+    int length;
+};
+
+FieldText ReadFieldText(HWND field)
+{
+    FieldText t{};
+    t.length = static_cast<int>(
+        DefWindowProcA(field, WM_GETTEXT, sizeof t.bytes, reinterpret_cast<LPARAM>(t.bytes)));
+    if (t.length < 0 || t.length > kFieldTextLimit)
+        t.length = 0;
+    return t;
+}
+
 // Only a change of text repaints (and is told): the clock sets the same
-// text again and again.
+// text again and again. The platform stores the text first (it survives a
+// bad pointer), and the stored copy is compared byte for byte: a comparison
+// by language rules counts "ss" and the sharp s, or "AE" and its ligature,
+// as the same text.
 LRESULT OnSetFieldText(HWND field, LPARAM lParam)
 {
-    char current[kFieldTextLimit + 1] = {};
-    DefWindowProcA(field, WM_GETTEXT, sizeof current, reinterpret_cast<LPARAM>(current));
-    const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-    const bool changed = lstrcmpA(current, text) != 0;
-    if (changed)
-        InvalidateRect(field, nullptr, TRUE);
+    const FieldText before = ReadFieldText(field);
     const LRESULT result = DefWindowProcA(field, WM_SETTEXT, 0, lParam);
-    if (changed) {
-        NotifyAccessible(EVENT_OBJECT_NAMECHANGE, field);
-        NotifyAccessible(EVENT_OBJECT_VALUECHANGE, field);
-    }
+    const FieldText after = ReadFieldText(field);
+    if (before.length == after.length && std::memcmp(before.bytes, after.bytes, before.length) == 0)
+        return result;
+    InvalidateRect(field, nullptr, TRUE);
+    NotifyAccessible(EVENT_OBJECT_NAMECHANGE, field);
+    NotifyAccessible(EVENT_OBJECT_VALUECHANGE, field);
     return result;
 }
 
@@ -138,10 +156,9 @@ void PaintStatusField(HWND field, HDC dc)
     GetClientRect(field, &r);
     FillSunkenEdges(dc, r, BorderWidth, BorderHeight);
 
-    char text[kFieldTextLimit + 1] = {};
-    const int length = static_cast<int>(
-        DefWindowProcA(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)));
-    if (length <= 0 || text[0] == 0)
+    const FieldText stored = ReadFieldText(field);
+    const char* text = stored.bytes;
+    if (stored.length <= 0 || text[0] == 0)
         return;
     const char* shown = ShownText(text);
     COLORREF colour = GetSysColor(COLOR_BTNTEXT);

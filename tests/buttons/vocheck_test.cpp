@@ -11,6 +11,8 @@
 #include "buttons/vocheckprobe.h"
 #include "support/dcstate.h"
 #include "support/memorydc.h"
+#include "support/childwindow.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -753,6 +755,81 @@ TEST(Vocheck, RadioClickWalksTheGroupBackwardsThenNotifies)
                              {c, BM_SETCHECK, 0, 0},
                              {b, BM_SETCHECK, 1, 0},
                              {parent.hwnd(), WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), reinterpret_cast<LPARAM>(b)}}));
+}
+
+// A group that mixes radio buttons and check boxes of both classes (no
+// WS_GROUP between them): a radio click unchecks the radio buttons only, by
+// their dialog code, each once, in the dialog manager's previous-item order;
+// the platform's radio button leaves the check boxes alone as well.
+TEST(Vocheck, RadioClickUnchecksOnlyTheRadioButtonsOfItsGroup)
+{
+    testbed::Parent parent(400, 400);
+    const auto platform = [&](const char* text, DWORD style, int id, int y) {
+        return CreateWindowA("BUTTON", text, WS_CHILD | WS_VISIBLE | style, 10, y, 120, 24, parent.hwnd(),
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    };
+    HWND a = Check(parent.hwnd(), "A", BS_AUTORADIOBUTTON | WS_GROUP | VCS_CHECKED, 1, 10, 10);
+    HWND box = Check(parent.hwnd(), "Box", BS_AUTOCHECKBOX | VCS_CHECKED, 2, 10, 40);
+    HWND p = platform("P", BS_AUTORADIOBUTTON, 3, 70);
+    HWND pbox = platform("PBox", BS_AUTOCHECKBOX, 4, 100);
+    HWND b = Check(parent.hwnd(), "B", BS_RADIOBUTTON, 5, 10, 130);
+    HWND c = Check(parent.hwnd(), "C", BS_AUTORADIOBUTTON, 6, 10, 160);
+    HWND d = Check(parent.hwnd(), "D", BS_AUTORADIOBUTTON | WS_GROUP | VCS_CHECKED, 7, 10, 190);
+    ASSERT_NE(pbox, nullptr);
+    SendMessageA(p, BM_SETCHECK, 1, 0);
+    SendMessageA(pbox, BM_SETCHECK, 1, 0);
+    const auto checked = [](HWND w) { return SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+
+    testbed::MessageLog log;
+    for (HWND w : {a, box, p, pbox, b, c, d})
+        log.Watch(w, "member");
+    log.Only({BM_SETCHECK});
+    Click(b);
+    EXPECT_TRUE(log.Matches({{p, BM_SETCHECK, 0, 0}, {a, BM_SETCHECK, 0, 0}, {c, BM_SETCHECK, 0, 0},
+                             {b, BM_SETCHECK, 1, 0}}));
+    EXPECT_TRUE(checked(b));
+    EXPECT_FALSE(checked(a));
+    EXPECT_FALSE(checked(p));
+    EXPECT_TRUE(checked(box));
+    EXPECT_TRUE(checked(pbox));
+    EXPECT_TRUE(checked(d));  // the next group
+
+    // The platform's radio button in the same group: the check boxes stay.
+    Click(p);
+    EXPECT_TRUE(checked(p));
+    EXPECT_TRUE(checked(box));
+    EXPECT_TRUE(checked(pbox));
+    EXPECT_TRUE(checked(d));
+}
+
+// A text pointer the system cannot read: the platform's Button keeps its
+// text, and so do both button classes of the library, which let the system
+// read the text once and cut the caption from the stored copy.
+TEST(Vocheck, BadTextPointersKeepTheCaptionInBothButtonClasses)
+{
+    testbed::Parent parent;
+    testbed::GuardedBuffer unterminated(std::vector<unsigned char>{'N', 'e', 'u'});
+    ASSERT_TRUE(unterminated);
+    const LPARAM bad[] = {1, 0x10, reinterpret_cast<LPARAM>(unterminated.data() + unterminated.size()),
+                          reinterpret_cast<LPARAM>(unterminated.data())};
+    HWND platform = CreateWindowA("BUTTON", "Alt", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 100, 24,
+                                  parent.hwnd(), reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    HWND button = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_BUTTON, "Alt,FELD", 0, 10, 40, 100, 24, 2);
+    HWND check = Check(parent.hwnd(), "Alt,FELD", BS_AUTOCHECKBOX, 3, 10, 70);
+    for (HWND w : {platform, button, check})
+        for (LPARAM p : bad) {
+            SCOPED_TRACE(testbed::Hex(static_cast<COLORREF>(p)));
+            SendMessageA(w, WM_SETTEXT, 0, p);
+            EXPECT_EQ(testbed::TextOf(w), "Alt");
+        }
+    // A good text is cut at the comma as always, with its line breaks.
+    for (HWND w : {button, check}) {
+        EXPECT_EQ(SendMessageA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Neu~Zeile,ANDERS")), TRUE);
+        EXPECT_EQ(testbed::TextOf(w), "Neu\nZeile");
+        char name[16] = {};
+        SendMessageA(w, RegisterWindowMessageA(BWMSTR_GETFIELDNAME), sizeof name, reinterpret_cast<LPARAM>(name));
+        EXPECT_STREQ(name, "FELD");
+    }
 }
 
 TEST(Vocheck, NoGdiObjectLeaksOverManyCycles)

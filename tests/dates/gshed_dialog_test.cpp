@@ -343,16 +343,34 @@ TEST_F(GshedDialog, DoubleClicksChooseADayOfThePage)
     EXPECT_EQ(Show(DateOf(date)), "12.3.2020");
     EXPECT_TRUE(log->Matches(Notes(date, {kDay, kChosen})));
 
-    // On a day of another month: both clicks turn the page, as single
-    // clicks do, and nothing is chosen. Cell 41 of March is 5 April, cell
-    // 41 of April is 10 May.
+    // On a day of another month: the first click turns the page and selects
+    // the day, the second chooses that day, although the new page shows
+    // another one under the mouse. Cell 41 of March is 5 April (cell 41 of
+    // April is 10 May).
     Sleep(GetDoubleClickTime() + 50);
     SetDate(date, D(10, 3, 2020));
     const POINT last = CellCentre(date, 41);
     Click(date, last.x, last.y, 2);
-    EXPECT_EQ(Show(DateOf(date)), "10.5.2020");
-    EXPECT_TRUE(log->Matches(Notes(date, {kPage, kPage})));
-    EXPECT_EQ(SendMessageA(ReadBlock(date).monthBox, CB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(Show(DateOf(date)), "5.4.2020");
+    EXPECT_TRUE(log->Matches(Notes(date, {kPage, kChosen})));
+    EXPECT_EQ(SendMessageA(ReadBlock(date).monthBox, CB_GETCURSEL, 0, 0), 3);
+
+    // June 2020 begins on a Monday: its page starts with the week of 25 May,
+    // and cell 6 is the grayed 31 May; on May's page it is 3 May.
+    Sleep(GetDoubleClickTime() + 50);
+    SetDate(date, D(10, 6, 2020));
+    const POINT may31 = CellCentre(date, 6);
+    Click(date, may31.x, may31.y, 2);
+    EXPECT_EQ(Show(DateOf(date)), "31.5.2020");
+    EXPECT_TRUE(log->Matches(Notes(date, {kPage, kChosen})));
+
+    // The next pair looks its cell up again: cell 17 of May is 14 May.
+    Sleep(GetDoubleClickTime() + 50);
+    log->Clear();
+    const POINT may14 = CellCentre(date, 17);
+    Click(date, may14.x, may14.y, 2);
+    EXPECT_EQ(Show(DateOf(date)), "14.5.2020");
+    EXPECT_TRUE(log->Matches(Notes(date, {kDay, kChosen})));
 }
 
 }  // namespace

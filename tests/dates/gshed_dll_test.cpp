@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "core/arch.h"
+#include "support/fixtures.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 #include "vomex32.h"
@@ -60,6 +64,50 @@ TEST(GshedFromTheDll, ClassMessagesAndPainting)
                 shot.At(x, y + 1) == RGB(128, 128, 128) && shot.At(x + 1, y + 1) == RGB(128, 128, 128))
                 ++selected;
     EXPECT_GT(selected, 100);
+    DestroyWindow(c);
+}
+
+// A text pointer the system cannot read, for WM_SETTEXT and WM_GETTEXT: the
+// date stays, nothing is notified, nothing is copied, as the platform's
+// static control survives the same. The stored text is what the date is
+// read from.
+TEST(GshedFromTheDll, BadTextPointersChangeAndCopyNothing)
+{
+    testbed::Parent parent(420, 320);
+    HWND c = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_DATE, ",DATUM", 0, 10, 10, 340, 260, 42);
+    HWND platform = CreateWindowA("Static", "Alt", WS_CHILD, 0, 0, 50, 20, parent.hwnd(), nullptr, nullptr, nullptr);
+    ASSERT_NE(c, nullptr);
+    testbed::PumpMessages();
+    DATEREC d{2020, 5, 3};
+    ASSERT_EQ(SendMessageA(c, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&d)), 1);
+    testbed::GuardedBuffer unterminated(std::vector<unsigned char>{'1', '.', '2', '.', '2', '0', '2', '0'});
+    ASSERT_TRUE(unterminated);
+    const LPARAM bad[] = {1, 0x10, reinterpret_cast<LPARAM>(unterminated.data() + unterminated.size()),
+                          reinterpret_cast<LPARAM>(unterminated.data())};
+    // No message recorder here: its hooks copy a sent text and would take the
+    // bad pointer away before the control sees it.
+    parent.Clear();
+    const auto text = [c] {
+        char t[16] = {};
+        SendMessageA(c, WM_GETTEXT, sizeof t, reinterpret_cast<LPARAM>(t));
+        return std::string(t);
+    };
+    for (LPARAM p : bad) {
+        SCOPED_TRACE(testbed::Hex(static_cast<COLORREF>(p)));
+        SendMessageA(platform, WM_SETTEXT, 0, p);
+        SendMessageA(platform, WM_GETTEXT, 64, p);
+        char kept[8] = {};
+        GetWindowTextA(platform, kept, sizeof kept);
+        EXPECT_STREQ(kept, "Alt");
+        SendMessageA(c, WM_SETTEXT, 0, p);
+        EXPECT_EQ(text(), " 5. 3.2020");
+        // The last one has room for 8 of the 10 characters only.
+        EXPECT_EQ(SendMessageA(c, WM_GETTEXT, 64, p), 0);
+    }
+    EXPECT_TRUE(parent.received().empty());
+    SendMessageA(c, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("24.12.2019 und mehr"));
+    EXPECT_EQ(text(), "24.12.2019");
+    DestroyWindow(platform);
     DestroyWindow(c);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "dates/gshedprobe.h"
 #include "dates/holidays.h"
 #include "support/dcstate.h"
+#include "support/destroyprobe.h"
 #include "support/fixtures.h"
 #include "support/memorydc.h"
 #include "support/msglog.h"
@@ -805,6 +807,77 @@ TEST_F(Gshed, HeaderSeparatorAndWeekdayRow)
     }
 }
 
+// Repaints of a new date do not erase: every pixel they touch is drawn
+// opaque, so after many of them the control looks as freshly painted, also
+// in fonts whose letters reach beyond their boxes.
+struct RepaintFont {
+    const char* face;  // null: the library's own font
+    int height, weight;
+    BOOL italic;
+};
+
+void PrintTo(const RepaintFont& f, std::ostream* os)
+{
+    *os << (f.face ? f.face : "ControlFont") << " " << f.height << (f.italic ? " italic" : "");
+}
+
+class GshedRepaint : public Gshed, public ::testing::WithParamInterface<RepaintFont> {};
+
+TEST_P(GshedRepaint, ValueRepaintsEqualAFullRepaint)
+{
+    const RepaintFont& f = GetParam();
+    HWND c = Create(",D", 0, 360, 260);
+    HFONT font = nullptr;
+    if (f.face) {
+        font = CreateFontA(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, f.face);
+        SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
+    }
+    ASSERT_EQ(SetDate(c, D(7, 6, 2020)), 1);
+    InvalidateRect(c, nullptr, TRUE);
+    UpdateWindow(c);
+    // Dates whose header and marks differ: weekday names of other widths,
+    // other pages, another year.
+    const DATEREC dates[] = {D(24, 6, 2020), D(1, 7, 2020), D(31, 5, 2020), D(29, 12, 2019), D(7, 6, 2020)};
+    for (int round = 0; round < 20; ++round)
+        for (const DATEREC& d : dates) {
+            ASSERT_EQ(SetDate(c, d), 1);
+            UpdateWindow(c);
+        }
+    const Capture repainted(c);
+    InvalidateRect(c, nullptr, TRUE);
+    const Capture fresh = Painted(c);
+    ASSERT_EQ(repainted.width(), fresh.width());
+    int differing = 0;
+    POINT first{-1, -1};
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (repainted.At(x, y) != fresh.At(x, y) && differing++ == 0)
+                first = POINT{x, y};
+    EXPECT_EQ(differing, 0) << "first at " << first.x << "," << first.y << ": "
+                            << testbed::Hex(repainted.At(first.x, first.y)) << " instead of "
+                            << testbed::Hex(fresh.At(first.x, first.y));
+    DestroyWindow(c);
+    if (font)
+        DeleteObject(font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, GshedRepaint,
+                         ::testing::Values(RepaintFont{nullptr, 0, 0, FALSE},
+                                           RepaintFont{"Arial", -15, FW_BOLD, FALSE},
+                                           RepaintFont{"Arial", -15, FW_BOLD, TRUE},
+                                           RepaintFont{"Times New Roman", 22, FW_NORMAL, TRUE}),
+                         [](const ::testing::TestParamInfo<RepaintFont>& info) {
+                             const RepaintFont& f = info.param;
+                             if (!f.face)
+                                 return std::string("ControlFont");
+                             std::string name;
+                             for (const char* p = f.face; *p; ++p)
+                                 if (*p != ' ')
+                                     name += *p;
+                             return name + std::to_string(f.height < 0 ? -f.height : f.height) +
+                                    (f.weight == FW_BOLD ? "Bold" : "") + (f.italic ? "Italic" : "");
+                         });
+
 TEST_F(Gshed, FocusOutlineAndBorder)
 {
     HWND plain = Create(",P", 0, 240, 180, 101, 0, 0);
@@ -978,6 +1051,97 @@ TEST_F(Gshed, ParentMayDestroyTheControlFromANotification)
     EXPECT_FALSE(IsWindow(c));
     EXPECT_EQ(LocalFlags(block), LMEM_INVALID_HANDLE);
     Victim = nullptr;
+    SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(VictimParentProc));
+}
+
+// Every notification, from every way the control sends it: the parent
+// destroys the control inside it. The control stops there: nothing more
+// reaches the parent from it, its record goes once the message is over (a
+// block made inside the notification keeps its lock), and over many rounds
+// nothing is left behind.
+testbed::DestroyProbe Destroyer;
+WORD DestroyOnCode;
+HWND DestroyedControl;
+bool Destroyed;  // DestroyWindow has returned; a focused control hears of its focus loss inside it
+int LateNotes;
+LRESULT CALLBACK DestroyOnCodeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && DestroyedControl && reinterpret_cast<HWND>(lParam) == DestroyedControl) {
+        if (Destroyed) {
+            ++LateNotes;
+        } else if (Destroyer.Armed() && HIWORD(wParam) == DestroyOnCode) {
+            Destroyer.Fire();
+            Destroyed = true;
+        }
+    }
+    return CallWindowProcA(VictimParentProc, window, message, wParam, lParam);
+}
+
+TEST_F(Gshed, ParentMayDestroyTheControlInsideEveryNotification)
+{
+    // Cell 15 is a day of June other than the 18th, cell 41 a day of July.
+    auto click = [](HWND c, UINT message, int index) {
+        const dates::PixelRect r = dates::CellRect(LayoutOf(c), index);
+        SendMessageA(c, message, MK_LBUTTON, MAKELPARAM(r.left + 2, r.top + 2));
+    };
+    auto setDate = [this](HWND c, DATEREC d) { SetDate(c, d); };
+    const struct {
+        const char* how;
+        WORD code;
+        std::function<void(HWND)> act;
+    } ways[] = {
+        {"key, next day", kDay, [](HWND c) { SendMessageA(c, WM_KEYDOWN, VK_RIGHT, 0); }},
+        {"key, next month", kPage, [](HWND c) { SendMessageA(c, WM_KEYDOWN, VK_NEXT, 0); }},
+        {"space bar", kChosen, [](HWND c) { SendMessageA(c, WM_KEYDOWN, VK_SPACE, 0); }},
+        {"click, same page", kDay, [&](HWND c) { click(c, WM_LBUTTONDOWN, 15); }},
+        {"click, other page", kPage, [&](HWND c) { click(c, WM_LBUTTONDOWN, 41); }},
+        {"double click, day", kDay, [&](HWND c) { click(c, WM_LBUTTONDBLCLK, 15); }},
+        {"double click, chosen", kChosen, [&](HWND c) { click(c, WM_LBUTTONDBLCLK, 15); }},
+        {"GSHM_SETDATE, day", kDay, [&](HWND c) { setDate(c, D(3, 6, 2020)); }},
+        {"GSHM_SETDATE, page", kPage, [&](HWND c) { setDate(c, D(3, 9, 2021)); }},
+        {"GSHM_GETDATE", kDay, [](HWND c) {
+             DATEREC d = D(1, 1, 2000);
+             SendMessageA(c, GSHM_GETDATE, 0, reinterpret_cast<LPARAM>(&d));
+         }},
+        {"month box", kPage, [](HWND c) {
+             const GshedData g = ReadBlock(c);
+             SendMessageA(g.monthBox, CB_SETCURSEL, 2, 0);
+             SendMessageA(c, WM_COMMAND, MAKEWPARAM(0xFFFF, CBN_SELCHANGE), reinterpret_cast<LPARAM>(g.monthBox));
+         }},
+        {"GSHM_RELOADHOLIDAYS", kPage, [](HWND c) { SendMessageA(c, GSHM_RELOADHOLIDAYS, 1, -1); }},
+        {"focus", GSHN_SETFOCUS, [](HWND c) { SetFocus(c); }},
+        {"focus leaves", GSHN_KILLFOCUS, [this](HWND c) { SetFocus(parent->hwnd()); }},
+    };
+    VictimParentProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyOnCodeProc)));
+    auto round = [&] {
+        for (const auto& way : ways) {
+            SetFocus(parent->hwnd());
+            HWND c = Create();
+            if (way.code == GSHN_KILLFOCUS)
+                SetFocus(c);
+            UpdateWindow(c);
+            DestroyOnCode = way.code;
+            DestroyedControl = c;
+            LateNotes = 0;
+            Destroyed = false;
+            Destroyer.Arm(c, kGshedBlockWord);
+            way.act(c);
+            EXPECT_FALSE(IsWindow(c)) << way.how;
+            EXPECT_EQ(LateNotes, 0) << way.how;
+            Destroyer.Check(way.how);
+            testbed::PumpMessages();
+            EXPECT_EQ(LateNotes, 0) << way.how;
+            DestroyedControl = nullptr;
+        }
+    };
+    round();
+    const int objects = testbed::LiveGdiObjects();
+    const int windows = testbed::LiveWindows();
+    for (int i = 0; i < 5; ++i)
+        round();
+    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
+    EXPECT_EQ(testbed::LiveWindows(), windows);
     SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(VictimParentProc));
 }
 

@@ -73,6 +73,29 @@ TEST(GshedLayout, HeaderSeparatorWeekdaysAndCells)
     EXPECT_EQ(CellMiddle(CellRect(c, 0)), 23);
 }
 
+TEST(GshedLayout, WeekdayRowIsTiledByItsColumnsAndStaysAboveTheGrid)
+{
+    const CalendarLayout c = LayoutCalendar(GshedMetrics{200, 200, 8, 13, 20});
+    const struct { int k, left, right; } columns[] = {{0, 9, 34}, {1, 34, 59}, {6, 159, 184}};
+    for (const auto& k : columns) {
+        SCOPED_TRACE(k.k);
+        const PixelRect r = WeekdayRect(c, k.k);
+        EXPECT_EQ(r.left, k.left);
+        EXPECT_EQ(r.right, k.right);
+        EXPECT_EQ(r.top, 28);
+        EXPECT_EQ(r.bottom, 41);  // one line of 13 pixels
+    }
+    // A font taller than the boxes were measured with: the row ends at the
+    // top of the first cells.
+    const CalendarLayout tall = LayoutCalendar(GshedMetrics{200, 300, 8, 30, 20});
+    EXPECT_EQ(tall.weekdayTop, 62);
+    EXPECT_EQ(tall.gridY, 80);
+    EXPECT_EQ(WeekdayRect(tall, 0).bottom, 81);
+    const CalendarLayout flat = LayoutCalendar(GshedMetrics{200, 300, 8, 30, 0});
+    EXPECT_EQ(WeekdayRect(flat, 0).top, 62);
+    EXPECT_EQ(WeekdayRect(flat, 0).bottom, 62);
+}
+
 TEST(GshedLayout, NarrowWeekdayRowIsLeftAligned)
 {
     // W - 2L + 1 = 20: left-aligned at the columns' left edges.

@@ -1,11 +1,13 @@
-// DrawGText called directly, as the page switcher calls it: into a memory DC
-// it draws the same pixels as a GTEXT window of the DLL shows on screen,
-// also at an offset, and it leaves the context as it found it.
+// DrawGText, the DLL's export, called as an application or the page switcher
+// calls it: into a memory DC it draws the same pixels as a GTEXT window of
+// the DLL shows on screen, also at an offset, and it leaves the context as
+// it found it.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "dialog/gtext.h"
+#include <windows.h>
+
 #include "dialog/gtextpanel.h"
 #include "support/dcstate.h"
 #include "support/memorydc.h"
@@ -15,7 +17,7 @@ namespace {
 
 using namespace gtextpanel;
 
-// The classes come from the real DLL; DrawGText from the sources linked in.
+// The classes and DrawGText come from the real DLL.
 class DrawGTextTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { library = LoadLibraryA("vomex32.dll"); }
@@ -29,6 +31,8 @@ protected:
 HMODULE DrawGTextTest::library = nullptr;
 
 using testbed::MemoryDc;
+
+void Draw(HDC dc, LONG style, LPCSTR text, RECT rect) { DrawGText(dc, style, text, &rect); }
 
 const DWORD kStyles[] = {
     0,
@@ -64,7 +68,7 @@ TEST_F(DrawGTextTest, SamePixelsAsTheWindowAlsoAtAnOffset)
             SetTextColor(dc, RGB(0, 0, 0));
             SetBkColor(dc, RGB(192, 192, 192));
             const RECT r{dx, dy, dx + W, dy + H};
-            DrawGText(dc, static_cast<LONG>(style), text, r);
+            DrawGText(dc, static_cast<LONG>(style), text, &r);
             SelectObject(dc, oldFont);
             int differ = 0;
             for (int y = 0; y < H; ++y)
@@ -104,7 +108,7 @@ TEST_F(DrawGTextTest, LeavesTheContextAsItFoundIt)
     SetROP2(dc, R2_XORPEN);
     MoveToEx(dc, 12, 34, nullptr);
     for (DWORD style : kStyles) {
-        DrawGText(dc, static_cast<LONG>(style), "Text", RECT{5, 5, 150, 80});
+        Draw(dc, static_cast<LONG>(style), "Text", RECT{5, 5, 150, 80});
         EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen) << std::hex << style;
         EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush) << std::hex << style;
         EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font) << std::hex << style;
@@ -128,7 +132,7 @@ TEST_F(DrawGTextTest, EveryStyleLeavesAKnownContextUnchanged)
 {
     for (DWORD style : kStyles)
         for (const char* text : {"Text", ""})
-            EXPECT_DC_UNCHANGED([&](HDC dc) { DrawGText(dc, static_cast<LONG>(style), text, RECT{2, 3, 60, 50}); })
+            EXPECT_DC_UNCHANGED([&](HDC dc) { Draw(dc, static_cast<LONG>(style), text, RECT{2, 3, 60, 50}); })
                 << std::hex << style;
 }
 
@@ -139,7 +143,7 @@ TEST_F(DrawGTextTest, CaptionLinesInTheCurrentPen)
     HPEN green = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
     HGDIOBJ old = SelectObject(dc, green);
     SetBkColor(dc, RGB(192, 192, 192));
-    DrawGText(dc, GTS_SINGLELINE | GTS_CENTER | GTS_CAPTIONFRAME, "T", RECT{0, 0, 200, 60});
+    Draw(dc, GTS_SINGLELINE | GTS_CENTER | GTS_CAPTIONFRAME, "T", RECT{0, 0, 200, 60});
     const SIZE ext = [&] {
         SIZE s{};
         GetTextExtentPoint32A(dc, "T", 1, &s);
@@ -152,18 +156,23 @@ TEST_F(DrawGTextTest, CaptionLinesInTheCurrentPen)
     DeleteObject(green);
 }
 
-TEST_F(DrawGTextTest, NullTextIsEmptyAndNullContextDrawsNothing)
+TEST_F(DrawGTextTest, NullTextIsEmptyAndNullContextOrRectangleDrawsNothing)
 {
     MemoryDc a(100, 40, kBlue), b(100, 40, kBlue);
-    DrawGText(a.dc(), GTS_GROUP, nullptr, RECT{0, 0, 100, 40});
-    DrawGText(b.dc(), GTS_GROUP, "", RECT{0, 0, 100, 40});
+    Draw(a.dc(), GTS_GROUP, nullptr, RECT{0, 0, 100, 40});
+    Draw(b.dc(), GTS_GROUP, "", RECT{0, 0, 100, 40});
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 100; ++x)
             ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
-    DrawGText(nullptr, GTS_FRAME, "x", RECT{0, 0, 10, 10});
+    Draw(nullptr, GTS_FRAME, "x", RECT{0, 0, 10, 10});
+    // A null rectangle draws nothing.
+    DrawGText(b.dc(), GTS_FRAME, "x", nullptr);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
     // Empty and inverted rectangles draw without filling anything.
     MemoryDc c(50, 50, kBlue);
-    DrawGText(c.dc(), 0, "x", RECT{40, 40, 10, 10});
+    Draw(c.dc(), 0, "x", RECT{40, 40, 10, 10});
     EXPECT_EQ(c.At(20, 20), kBlue);
 }
 
@@ -173,7 +182,7 @@ TEST_F(DrawGTextTest, NoGdiObjectLeaks)
     const int before = testbed::LiveGdiObjects();
     for (int i = 0; i < 200; ++i)
         for (DWORD style : kStyles)
-            DrawGText(memory.dc(), static_cast<LONG>(style), "Text", RECT{0, 0, 200, 100});
+            Draw(memory.dc(), static_cast<LONG>(style), "Text", RECT{0, 0, 200, 100});
     EXPECT_EQ(testbed::LiveGdiObjects(), before);
 }
 

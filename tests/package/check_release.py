@@ -9,12 +9,15 @@ source tree, entries sorted and dated alike.
 import os
 import subprocess
 import sys
+import tempfile
 import zipfile
 
 # Archive entry: file of the build folder it must equal (None: not compared).
 FROM_BUILD = {
     "bin/vomex32.dll": "bin/vomex32.dll",
+    "bin/vomex32.dll.debug": "bin/vomex32.dll.debug",
     "lib/libvomex32.dll.a": "lib/libvomex32.dll.a",
+    "lib/vomex32.lib": "lib/vomex32.lib",
     "lib/cmake/vomex32/vomex32Config.cmake": "package/vomex32Config.cmake",
     "lib/cmake/vomex32/vomex32ConfigVersion.cmake": "package/vomex32ConfigVersion.cmake",
     "lib/cmake/vomex32/vomex32Targets.cmake": None,
@@ -31,6 +34,51 @@ FROM_SOURCE = {
 # Source folders shipped whole.
 TREES = ("docs", "examples/quickstart")
 COPYRIGHT = "Copyright (c) 2026 the vomex32 authors"
+
+
+def section_names(path):
+    dump = subprocess.run(["llvm-objdump", "-h", path], check=True, capture_output=True,
+                          text=True).stdout
+    return {line.split()[1] for line in dump.splitlines()
+            if len(line.split()) > 1 and line.split()[0].isdigit()}
+
+
+def check_debug_link(dll, debug):
+    """The DLL has no debug information and names the symbol file, with its
+    CRC-32, in .gnu_debuglink; the symbol file has the functions and lines."""
+    import zlib
+    problems = []
+    with tempfile.TemporaryDirectory() as folder:
+        paths = {}
+        for name, data in (("vomex32.dll", dll), ("vomex32.dll.debug", debug)):
+            paths[name] = os.path.join(folder, name)
+            with open(paths[name], "wb") as f:
+                f.write(data)
+        sections = section_names(paths["vomex32.dll"])
+        if any(s.startswith(".debug") for s in sections):
+            problems.append(f"bin/vomex32.dll carries debug sections: {sorted(sections)}")
+        if ".gnu_debuglink" not in sections:
+            return problems + ["bin/vomex32.dll has no .gnu_debuglink section"]
+        # Lines "0x<address> <four groups of 8 hex digits> <text>".
+        dump = subprocess.run(["llvm-readobj", "--hex-dump=.gnu_debuglink", paths["vomex32.dll"]],
+                              check=True, capture_output=True, text=True).stdout
+        data = b"".join(bytes.fromhex(line[11:46].replace(" ", ""))
+                        for line in dump.splitlines() if line.startswith("0x"))
+        name = data.split(b"\0", 1)[0].decode()
+        crc = int.from_bytes(data[(len(name) + 4) // 4 * 4:][:4], "little")
+        if name != "vomex32.dll.debug":
+            problems.append(f"the debug link names {name!r}")
+        if crc != zlib.crc32(debug):
+            problems.append("the debug link's CRC is not that of bin/vomex32.dll.debug")
+        debug_sections = section_names(paths["vomex32.dll.debug"])
+        for want in (".debug_info", ".debug_line"):
+            if want not in debug_sections:
+                problems.append(f"bin/vomex32.dll.debug lacks {want}")
+        symbols = subprocess.run(["llvm-nm", paths["vomex32.dll.debug"]], check=True,
+                                 capture_output=True, text=True).stdout
+        if "_InitVomex@0" not in symbols:
+            problems.append("bin/vomex32.dll.debug has no symbol _InitVomex@0")
+    return problems
 
 
 def main(build_dir, source_dir, out_dir, name, toolchain):
@@ -89,6 +137,9 @@ def main(build_dir, source_dir, out_dir, name, toolchain):
             licence = z.read(top + "LICENSE").decode()
             if not licence.startswith("MIT License") or COPYRIGHT not in licence:
                 problems.append("LICENSE is not the MIT licence of the vomex32 authors")
+        if {"bin/vomex32.dll", "bin/vomex32.dll.debug"} <= held:
+            problems += check_debug_link(z.read(top + "bin/vomex32.dll"),
+                                         z.read(top + "bin/vomex32.dll.debug"))
     for p in problems:
         print("release archive:", p)
     return 1 if problems else 0

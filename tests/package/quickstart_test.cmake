@@ -24,7 +24,7 @@ set(build ${WORK_DIR}/build)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/quickstart -B ${build}
     --toolchain ${TOOLCHAIN} -DCMAKE_BUILD_TYPE=Release
-    -Dvomex32_DIR=${prefix}/lib/cmake/vomex32)
+    -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${build})
 
 set(plain ${WORK_DIR}/plain)

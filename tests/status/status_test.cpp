@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/childwindow.h"
 #include "support/colours.h"
@@ -357,6 +358,55 @@ TEST_F(StatusField, OnlyAChangedTextRepaints)
     UpdateWindow(f);
     SendMessageA(f, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     EXPECT_FALSE(GetUpdateRect(f, &update, FALSE));
+}
+
+// Texts that language rules count as equal are still other texts: each
+// change repaints and shows the new bytes.
+TEST_F(StatusField, TextsEqualOnlyByLanguageRulesRepaint)
+{
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Masse", "Ma\xDF" "e"},
+        {"Strasse", "Stra\xDF" "e"},
+        {"\xC6", "AE"},
+        {"Trennung", "Tren\xADnung"},
+        {"Tren\xADnung", "Trennung"},
+    };
+    HWND f = Field("");
+    for (const auto& c : cases) {
+        SetWindowTextA(f, c.before);
+        UpdateWindow(f);
+        RECT update;
+        SetWindowTextA(f, c.after);
+        EXPECT_TRUE(GetUpdateRect(f, &update, FALSE)) << c.before << " -> " << c.after;
+        EXPECT_EQ(TextOf(f), c.after);
+        UpdateWindow(f);
+    }
+}
+
+// A bad text pointer: the platform refuses it; the field keeps its text and
+// does not repaint, as the platform's static control survives it.
+TEST_F(StatusField, BadTextPointerKeepsTheText)
+{
+    testbed::GuardedBuffer unterminated(std::vector<unsigned char>{'N', 'e', 'u'});
+    ASSERT_TRUE(unterminated);
+    const LPARAM bad[] = {1, 0x10, reinterpret_cast<LPARAM>(unterminated.data() + unterminated.size()),
+                          reinterpret_cast<LPARAM>(unterminated.data())};
+    HWND f = Field("Bereit");
+    HWND platform = CreateWindowA("Static", "Bereit", WS_CHILD, 0, 0, 50, 20, parent.hwnd(), nullptr,
+                                  nullptr, nullptr);
+    for (LPARAM p : bad) {
+        SendMessageA(platform, WM_SETTEXT, 0, p);
+        EXPECT_EQ(TextOf(platform), "Bereit");
+        const LRESULT result = SendMessageA(f, WM_SETTEXT, 0, p);
+        EXPECT_NE(result, TRUE) << testbed::Hex(static_cast<unsigned>(p));
+        EXPECT_EQ(TextOf(f), "Bereit");
+        RECT update;
+        EXPECT_FALSE(GetUpdateRect(f, &update, FALSE));
+    }
+    DestroyWindow(platform);
 }
 
 TEST_F(StatusField, PaintingLeavesTheDeviceContextAsFound)

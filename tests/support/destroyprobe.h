@@ -44,8 +44,12 @@ public:
         SCOPED_TRACE(how);
         EXPECT_EQ(fired_, 1);
         ASSERT_TRUE(record_);
-        EXPECT_EQ(LocalFlags(record_), static_cast<UINT>(LMEM_INVALID_HANDLE));
         ASSERT_TRUE(fresh_);
+        // A control that held no lock of its record may free it at once;
+        // then the new block may have its handle.
+        if (fresh_ != record_) {
+            EXPECT_EQ(LocalFlags(record_), static_cast<UINT>(LMEM_INVALID_HANDLE));
+        }
         EXPECT_EQ(LocalFlags(fresh_) & LMEM_LOCKCOUNT, 1u);
         EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
         LocalUnlock(fresh_);
