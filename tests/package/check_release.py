@@ -62,7 +62,8 @@ def check_debug_link(dll, debug):
         # Lines "0x<address> <four groups of 8 hex digits> <text>".
         dump = subprocess.run(["llvm-readobj", "--hex-dump=.gnu_debuglink", paths["vomex32.dll"]],
                               check=True, capture_output=True, text=True).stdout
-        data = b"".join(bytes.fromhex(line[11:46].replace(" ", ""))
+        # The address is as wide as the DLL's: the bytes stand behind it.
+        data = b"".join(bytes.fromhex(line[line.index(" ") + 1:][:35].replace(" ", ""))
                         for line in dump.splitlines() if line.startswith("0x"))
         name = data.split(b"\0", 1)[0].decode()
         crc = int.from_bytes(data[(len(name) + 4) // 4 * 4:][:4], "little")
@@ -76,8 +77,9 @@ def check_debug_link(dll, debug):
                 problems.append(f"bin/vomex32.dll.debug lacks {want}")
         symbols = subprocess.run(["llvm-nm", paths["vomex32.dll.debug"]], check=True,
                                  capture_output=True, text=True).stdout
-        if "_InitVomex@0" not in symbols:
-            problems.append("bin/vomex32.dll.debug has no symbol _InitVomex@0")
+        # Decorated in the 32-bit DLL, plain in the 64-bit one.
+        if "_InitVomex@0" not in symbols and " InitVomex\n" not in symbols:
+            problems.append("bin/vomex32.dll.debug has no symbol InitVomex")
     return problems
 
 
