@@ -1,17 +1,17 @@
 // The gallery: dialogs that show every control of vomex32 at work.
 //   gallery.exe                      opens the main page; its buttons open the others
-//   gallery.exe --screenshot <png>   shows each page once with fixed values and
-//                                    saves <png> for the main page and
-//                                    <png without .png>-<page>.png for the others
+//   gallery.exe --screenshot <bmp>   shows each page once with fixed values and
+//                                    saves <bmp> for the main page and
+//                                    <bmp without .bmp>-<page>.bmp for the others
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "vomex32.h"
 #include "gallery.h"
-#include "png.h"
 
 namespace {
 
@@ -55,36 +55,44 @@ void Animate(HWND dialog)
     }
 }
 
+// Saves the window as a 32-bit top-down BMP file, the screen's pixels as
+// GDI gives them; scripts/screenshots.py turns it into a PNG file.
 bool SaveScreenshot(HWND window, const std::string& path)
 {
     RECT r;
     GetWindowRect(window, &r);
     const int w = r.right - r.left, h = r.bottom - r.top;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = w;
+    info.biHeight = -h;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
     void* bits = nullptr;
     HDC windowDc = GetWindowDC(window);
     HDC mem = CreateCompatibleDC(windowDc);
-    HBITMAP dib = CreateDIBSection(windowDc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP dib = CreateDIBSection(windowDc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                   &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(mem, dib);
     BitBlt(mem, 0, 0, w, h, windowDc, 0, 0, SRCCOPY);
     GdiFlush();
-    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-    const auto* px = static_cast<const uint8_t*>(bits);
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-        rgb[i * 3 + 0] = px[i * 4 + 2];
-        rgb[i * 3 + 1] = px[i * 4 + 1];
-        rgb[i * 3 + 2] = px[i * 4 + 0];
+    const DWORD size = static_cast<DWORD>(w) * h * 4;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + size;
+    bool written = false;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        written = std::fwrite(&file, sizeof file, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1 &&
+                  std::fwrite(bits, 1, size, f) == size;
+        written = std::fclose(f) == 0 && written;
     }
     SelectObject(mem, old);
     DeleteObject(dib);
     DeleteDC(mem);
     ReleaseDC(window, windowDc);
-    return png::Write(path.c_str(), w, h, rgb);
+    return written;
 }
 
 void PumpFor(DWORD milliseconds)
@@ -104,7 +112,7 @@ void PumpFor(DWORD milliseconds)
 int TakeScreenshots(HINSTANCE instance, const std::string& path)
 {
     std::string stem = path;
-    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".bmp") == 0)
         stem.resize(stem.size() - 4);
     int failures = 0;
     for (size_t i = 0; i < sizeof kPages / sizeof kPages[0]; ++i) {
@@ -118,7 +126,7 @@ int TakeScreenshots(HINSTANCE instance, const std::string& path)
         ShowWindow(dialog, SW_SHOW);
         UpdateWindow(dialog);
         PumpFor(300);
-        const std::string file = i == 0 ? path : stem + "-" + page.name + ".png";
+        const std::string file = i == 0 ? path : stem + "-" + page.name + ".bmp";
         if (!SaveScreenshot(dialog, file))
             ++failures;
         DestroyWindow(dialog);

@@ -102,6 +102,18 @@ extern "C" {
 #define VCS_PICTURESET  0x0E00L  /* added to the picture base identifier */
 #define VCS_TAB         0x8000L  /* tab mode of the page switcher */
 
+/* The library's picture sets, values of VCS_PICTURESET. */
+#define VCS_SET_ROUND    0x0000L  /* radio: sunken round hollow, dot */
+#define VCS_SET_LAMP     0x0200L  /* radio: red, yellow and green lamp */
+#define VCS_SET_DIAMOND  0x0400L  /* radio: diamond, black centre */
+#define VCS_SET_SQUARE   0x0000L  /* check box: sunken square, cross */
+#define VCS_SET_FLAT     0x0400L  /* check box: flat raised square, tick */
+
+/* Picture identifiers: base + set + 0 unchecked, 1 unchecked pressed,
+   2 checked, 3 checked pressed; an application may supply its own. */
+#define IDB_RADIOSET     0x7300   /* radio buttons */
+#define IDB_CHECKSET     0x7400   /* check boxes */
+
 /* ------------------------------------------------------------------- GAUGE */
 
 #define GGS_TICK10   0x0001L

@@ -15,13 +15,14 @@ mkdir -p "$shots" docs/images
 cmake/testbed.sh start "$wine_dir" build/win32/bin/testbed_keepalive.exe >/dev/null
 trap 'cmake/testbed.sh stop "$wine_dir"' EXIT
 "$wine_dir/run.sh" build/win32/bin/gallery.exe \
-  --screenshot "Z:$(echo "$shots/gallery.png" | sed 's#/#\\#g')"
+  --screenshot "Z:$(echo "$shots/gallery.bmp" | sed 's#/#\\#g')"
 wine192=$PWD/build/win32/wine192
 cmake/testbed.sh start "$wine192" build/win32/bin/testbed_keepalive.exe 24 192 >/dev/null
 trap 'cmake/testbed.sh stop "$wine_dir"; cmake/testbed.sh stop "$wine192"' EXIT
 mkdir -p "$shots/192"
 "$wine192/run.sh" build/win32/bin/gallery.exe \
-  --screenshot "Z:$(echo "$shots/192/gallery.png" | sed 's#/#\\#g')"
+  --screenshot "Z:$(echo "$shots/192/gallery.bmp" | sed 's#/#\\#g')"
+scripts/screenshots.sh "$shots"/gallery*.bmp "$shots"/192/gallery*.bmp
 rm -f docs/images/gallery*.png
 cp "$shots"/gallery*.png docs/images/
 cp "$shots/192/gallery.png" docs/images/gallery-192dpi.png

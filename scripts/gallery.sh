@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds the library and runs the gallery. With a
 # display it opens the gallery; without one it runs it on a virtual X server
-# and saves a screenshot of its dialog as build/gallery.png.
+# and saves screenshots of its pages as build/gallery.png and
+# build/gallery-<page>.png (PNG files written by Pillow from the gallery's
+# BMP files).
 # VOMEX_DPI=144 or 192 runs it on a screen of that DPI (the test bed's
 # build/<arch>/wine<dpi>), the screenshots then named gallery-<dpi>dpi*.png.
 #   scripts/gallery.sh          the 32-bit DLL and gallery
@@ -27,6 +29,7 @@ if [ -n "${DISPLAY:-}" ] && [ "${VOMEX_SCREENSHOT:-0}" = 0 ]; then
 fi
 cmake/testbed.sh start "$wine_dir" "build/$arch/bin/testbed_keepalive.exe" 24 "$dpi" >/dev/null
 trap 'cmake/testbed.sh stop "$wine_dir"' EXIT
-out="Z:$(echo "$PWD/build/$name.png" | sed 's#/#\\#g')"
+out="Z:$(echo "$PWD/build/$name.bmp" | sed 's#/#\\#g')"
 "$wine_dir/run.sh" "build/$arch/bin/gallery.exe" --screenshot "$out"
+scripts/screenshots.sh "build/$name.bmp" build/"$name"-*.bmp
 echo "screenshots of the gallery: build/$name.png and build/$name-<page>.png"

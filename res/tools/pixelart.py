@@ -36,13 +36,15 @@ Commands:
                                                   labelled contact sheet
 
 Any error in an input prints file:line: message and exits with status 1.
-Only the Python standard library is used.
+The BMP files need only the Python standard library (no maintained library
+writes 16-colour BMP files: Pillow writes 1, 8, 24 and 32 bits); the PNG
+previews are written by Pillow (Debian's python3-pil).
 """
 
+import io
 import os
 import struct
 import sys
-import zlib
 
 LEGEND = "Krgybmc.DRGYBMCH"
 
@@ -203,14 +205,12 @@ def write_file(path, data):
 # ------------------------------------------------------------------ PNG
 
 def png_bytes(width, height, rgb_rows):
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    raw = b"".join(b"\x00" + bytes(row) for row in rgb_rows)
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
+    # Only the previews need Pillow; the BMP files are written without it.
+    from PIL import Image
+    image = Image.frombytes("RGB", (width, height), b"".join(bytes(row) for row in rgb_rows))
+    out = io.BytesIO()
+    image.save(out, "PNG", optimize=True)
+    return out.getvalue()
 
 
 class Canvas:

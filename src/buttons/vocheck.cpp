@@ -18,8 +18,8 @@
 namespace {
 
 constexpr UINT kClickFlags = CST_PUSHED | CST_TRACKING | CST_OUTSIDE;
-constexpr WORD kRadioBase = 0x7300;
-constexpr WORD kCheckBase = 0x7400;
+constexpr WORD kRadioBase = IDB_RADIOSET;
+constexpr WORD kCheckBase = IDB_CHECKSET;
 
 UINT State(HWND window) { return static_cast<UINT>(GetWindowLongA(window, kStateWord)); }
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }

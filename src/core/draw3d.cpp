@@ -36,13 +36,25 @@ void FrameOutline(HDC dc, int x, int y, int w, int h)
     Polyline(dc, points, 5);
 }
 
+namespace {
+
+// A bevel a line's width wide: the 1-pixel bevel repeated inwards.
+void WideBevel(HDC dc, const RECT& r, HPEN lowerRight, HPEN upperLeft)
+{
+    const int width = Scaled(1);
+    for (int k = 0; k < width; ++k)
+        Bevel(dc, RECT{r.left + k, r.top + k, r.right - k, r.bottom - k}, lowerRight, upperLeft);
+}
+
+}  // namespace
+
 void Draw3DRect(HDC dc, const RECT& r, bool raised)
 {
     GdiObject<HPEN> gray(CreatePen(PS_SOLID, 1, kDarkGray));
     HPEN white = static_cast<HPEN>(GetStockObject(WHITE_PEN));
     if (!gray)
         return;
-    Bevel(dc, r, raised ? gray.get() : white, raised ? white : gray.get());
+    WideBevel(dc, r, raised ? gray.get() : white, raised ? white : gray.get());
 }
 
 void Draw3DFrame(HDC dc, const RECT& r, bool raised)
@@ -54,8 +66,9 @@ void Draw3DFrame(HDC dc, const RECT& r, bool raised)
     HPEN white = static_cast<HPEN>(GetStockObject(WHITE_PEN));
     if (!gray)
         return;
-    const RECT inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-    Bevel(dc, inside, raised ? gray : white, raised ? white : gray);
+    const int l = Scaled(1);
+    const RECT inside{r.left + l, r.top + l, r.right - l, r.bottom - l};
+    WideBevel(dc, inside, raised ? gray : white, raised ? white : gray);
 }
 
 void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last)

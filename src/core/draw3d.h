@@ -21,8 +21,9 @@ void FrameOutline(HDC dc, int x, int y, int w, int h);
 // the left side.
 void Draw3DRect(HDC dc, const RECT& r, bool raised);
 
-// The same bevel one pixel inside the rectangle, drawn with the library's
+// The same bevel one line inside the rectangle, drawn with the library's
 // dark gray pen.
+// Both bevels are a line's width wide (1 pixel at 96 DPI), growing inwards.
 void Draw3DFrame(HDC dc, const RECT& r, bool raised);
 
 // Sides of a rectangle in a colour, as a run of the closed path (left,

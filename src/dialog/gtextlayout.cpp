@@ -1,7 +1,8 @@
 #include "dialog/gtextlayout.h"
 
-GTextFrame ComputeGTextFrame(const GTextBox& rect)
+GTextFrame ComputeGTextFrame(const GTextBox& rect, int dpi)
 {
+    const int l = ScaleLength(1, dpi);
     GTextBox o = rect;
     if (o.bottom - o.top == 3)
         --o.bottom;
@@ -9,9 +10,10 @@ GTextFrame ComputeGTextFrame(const GTextBox& rect)
         --o.right;
     --o.right;
     --o.bottom;
-    // The frame lines take the outline's own edges, so the interior ends
-    // right at them: nothing of the parent shows between text and frame.
-    const GTextBox inside{o.left + 1, o.top + 1, o.right, o.bottom};
+    // The frame lines take the outline's own edges (and grow inwards), so
+    // the interior ends right at them: nothing of the parent shows between
+    // text and frame.
+    const GTextBox inside{o.left + l, o.top + l, o.right - (l - 1), o.bottom - (l - 1)};
     return GTextFrame{o, inside};
 }
 
@@ -49,46 +51,54 @@ int Max(int a, int b) { return a > b ? a : b; }
 }  // namespace
 
 GTextCaptionLines ComputeCaptionLines(const GTextBox& R, const GTextBox& r, int textLeft,
-                                      int textRight, int cy)
+                                      int textRight, int cy, int dpi)
 {
     GTextCaptionLines c{};
     c.y = R.top + cy / 2;
-    const int first = R.left + 1;
-    const int last = r.right - 2;
+    const int first = R.left + ScaleLength(1, dpi);
+    const int last = r.right - ScaleLength(2, dpi);
+    const int clear = ScaleLength(2, dpi);
     // Neither line crosses the text or leaves the space between first and last.
     c.leftFrom = first;
-    c.leftTo = Min(textLeft - 2, last);
-    c.rightFrom = Max(textRight + 2, first);
+    c.leftTo = Min(textLeft - clear, last);
+    c.rightFrom = Max(textRight + clear, first);
     c.rightTo = last;
     return c;
 }
 
-int GroupTextShift(unsigned style, const GTextBox& R, const GTextBox& measured)
+int GroupTextInset(int dpi)
+{
+    return ScaleLength(7, dpi);
+}
+
+int GroupTextShift(unsigned style, const GTextBox& R, const GTextBox& measured, int dpi)
 {
     if (style & gtext::kRight)
-        return R.right - measured.right - 7;
+        return R.right - measured.right - GroupTextInset(dpi);
     if (style & gtext::kCenter)
-        return (R.right - measured.right) / 2 - 3;
+        return (R.right - measured.right) / 2 - ScaleLength(3, dpi);
     return 0;
 }
 
-GTextBox ClosedGroupGap(const GTextBox& frame)
+GTextBox ClosedGroupGap(const GTextBox& frame, int dpi)
 {
-    return GTextBox{frame.left + 6, frame.top, frame.left, frame.top + 2};
+    return GTextBox{frame.left + ScaleLength(6, dpi), frame.top, frame.left,
+                    frame.top + 2 * ScaleLength(1, dpi)};
 }
 
-GTextGroupFrame ComputeGroupFrame(const GTextBox& t, const GTextBox& F)
+GTextGroupFrame ComputeGroupFrame(const GTextBox& t, const GTextBox& F, int dpi)
 {
+    const int l = ScaleLength(1, dpi), gap = ScaleLength(3, dpi);
     const int m = (t.top + t.bottom) / 2;
-    const int inLeft = F.left + 1, inRight = F.right - 1;
+    const int inLeft = F.left + l, inRight = F.right - l;
     GTextGroupFrame g{};
-    g.dark[0] = {Min(Max(t.left - 3, inLeft), inRight), m};
+    g.dark[0] = {Min(Max(t.left - gap, inLeft), inRight), m};
     g.dark[1] = {inLeft, m};
-    g.dark[2] = {inLeft, F.bottom - 1};
-    g.dark[3] = {inRight, F.bottom - 1};
+    g.dark[2] = {inLeft, F.bottom - l};
+    g.dark[3] = {inRight, F.bottom - l};
     g.dark[4] = {inRight, m};
-    g.dark[5] = {Max(Min(t.right + 3, inRight), inLeft), m};
+    g.dark[5] = {Max(Min(t.right + gap, inRight), inLeft), m};
     for (int i = 0; i < 6; ++i)
-        g.light[i] = {g.dark[i].x - 1, g.dark[i].y - 1};
+        g.light[i] = {g.dark[i].x - l, g.dark[i].y - l};
     return g;
 }

@@ -1,8 +1,12 @@
 // Where the parts of a GTEXT item go: the 3-D frame, the single-line text's
 // reference point, the caption lines beside it and the group frame broken
-// for its text. No window code, so it is tested natively.
+// for its text. No window code, so it is tested natively. Lines, gaps and
+// margins are those of 96 DPI, scaled to the dpi given: a line is then
+// ScaleLength(1, dpi) pixels wide.
 #ifndef VOMEX_DIALOG_GTEXTLAYOUT_H
 #define VOMEX_DIALOG_GTEXTLAYOUT_H
+
+#include "core/dpiscale.h"
 
 // Rectangles as the platform's: right and bottom exclusive unless told.
 struct GTextBox {
@@ -36,7 +40,7 @@ struct GTextFrame {
     GTextBox outline;   // right and bottom included
     GTextBox interior;  // right and bottom exclusive; may be empty
 };
-GTextFrame ComputeGTextFrame(const GTextBox& rect);
+GTextFrame ComputeGTextFrame(const GTextBox& rect, int dpi = kBaseDpi);
 
 // Single-line output: TA_RIGHT at r.right, TA_CENTER at the middle, or the
 // left edge with the context's own alignment.
@@ -60,23 +64,27 @@ struct GTextCaptionLines {
 // R: the item's rectangle; r: the working rectangle (inside a 3-D frame);
 // textLeft, textRight: the text's span; cy: the text height.
 GTextCaptionLines ComputeCaptionLines(const GTextBox& R, const GTextBox& r, int textLeft,
-                                      int textRight, int cy);
+                                      int textRight, int cy, int dpi = kBaseDpi);
 
 // Horizontal shift that moves the measured text rectangle of a group frame
 // (measured from the working rectangle's left) over the drawn text.
-int GroupTextShift(unsigned style, const GTextBox& R, const GTextBox& measured);
+int GroupTextShift(unsigned style, const GTextBox& R, const GTextBox& measured, int dpi = kBaseDpi);
+
+// How far the text of a group frame stands in from the frame's sides.
+int GroupTextInset(int dpi = kBaseDpi);
 
 // The gap of a group frame without text: a text rectangle that closes it.
-GTextBox ClosedGroupGap(const GTextBox& frame);
+GTextBox ClosedGroupGap(const GTextBox& frame, int dpi = kBaseDpi);
 
 // The etched group frame: six points for the dark line from 3 pixels left of
 // the text round the left, bottom and right sides back to 3 pixels right of
-// it, and the same moved one pixel up and left for the light line. The ends
-// at the text never leave the frame, however wide the text.
+// it, and the same moved one line up and left for the light line. The ends
+// at the text never leave the frame, however wide the text. A line wider
+// than a pixel is the line repeated down and right.
 struct GTextGroupFrame {
     GTextPoint dark[6];
     GTextPoint light[6];
 };
-GTextGroupFrame ComputeGroupFrame(const GTextBox& text, const GTextBox& frame);
+GTextGroupFrame ComputeGroupFrame(const GTextBox& text, const GTextBox& frame, int dpi = kBaseDpi);
 
 #endif

@@ -11,20 +11,37 @@ namespace {
 GTextBox Box(const RECT& r) { return GTextBox{r.left, r.top, r.right, r.bottom}; }
 RECT Rect(const GTextBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; }
 
+// The six points moved by (shift, shift).
+void Polyline6(HDC dc, const GTextPoint (&points)[6], int shift)
+{
+    POINT p[6];
+    for (int i = 0; i < 6; ++i)
+        p[i] = POINT{points[i].x + shift, points[i].y + shift};
+    Polyline(dc, p, 6);
+}
+
 void DrawGroupFrame(HDC dc, const GTextBox& text, const GTextBox& frame)
 {
-    const GTextGroupFrame g = ComputeGroupFrame(text, frame);
-    POINT dark[6], light[6];
-    for (int i = 0; i < 6; ++i) {
-        dark[i] = POINT{g.dark[i].x, g.dark[i].y};
-        light[i] = POINT{g.light[i].x, g.light[i].y};
-    }
+    const GTextGroupFrame g = ComputeGroupFrame(text, frame, ScreenDpi);
     GdiObject<HPEN> darkPen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
     GdiObject<HPEN> lightPen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOW)));
+    const int l = Scaled(1);
     SelectGuard pen(dc, darkPen);
-    Polyline(dc, dark, 6);
+    for (int k = 0; k < l; ++k)
+        Polyline6(dc, g.dark, k);
     SelectObject(dc, lightPen);
-    Polyline(dc, light, 6);
+    for (int k = 0; k < l; ++k)
+        Polyline6(dc, g.light, k);
+}
+
+// A horizontal or vertical line of the selected pen, a line's width wide,
+// growing down and right.
+void WideLine(HDC dc, int x1, int y1, int x2, int y2)
+{
+    const int l = Scaled(1);
+    const bool across = y1 == y2;
+    for (int k = 0; k < l; ++k)
+        Line(dc, x1 + (across ? 0 : k), y1 + (across ? k : 0), x2 + (across ? 0 : k), y2 + (across ? k : 0));
 }
 
 
@@ -44,11 +61,11 @@ int DrawSingleLine(HDC dc, LONG style, LPCSTR text, int n, const RECT& R, const 
     SIZE size{};
     GetTextExtentPoint32A(dc, text, n, &size);
     const GTextBox span = SingleLineTextSpan(x, size.cx, align);
-    const GTextCaptionLines c = ComputeCaptionLines(Box(R), Box(r), span.left, span.right, size.cy);
+    const GTextCaptionLines c = ComputeCaptionLines(Box(R), Box(r), span.left, span.right, size.cy, ScreenDpi);
     if (c.HasLeft())
-        Line(dc, c.leftFrom, c.y, c.leftTo, c.y);
+        WideLine(dc, c.leftFrom, c.y, c.leftTo, c.y);
     if (c.HasRight())
-        Line(dc, c.rightFrom, c.y, c.rightTo, c.y);
+        WideLine(dc, c.rightFrom, c.y, c.rightTo, c.y);
     return size.cy;
 }
 
@@ -59,17 +76,17 @@ int DrawWrapped(HDC dc, LONG style, LPCSTR text, int n, const RECT& R, RECT& r)
         FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
     RECT frame = r;
     if (style & GTS_GROUP) {
-        r.left += 7;
-        r.right -= 7;
+        r.left += GroupTextInset(ScreenDpi);
+        r.right -= GroupTextInset(ScreenDpi);
     }
     const UINT flags = (static_cast<UINT>(style) & gtext::kDrawTextBits) | DT_WORDBREAK | DT_EXPANDTABS;
     const int h = DrawTextA(dc, text, n, &r, flags);
     if (style & GTS_GROUP) {
         if (n > 0) {
             DrawTextA(dc, text, n, &r, flags | DT_CALCRECT);
-            OffsetRect(&r, GroupTextShift(static_cast<unsigned>(style), Box(R), Box(r)), 0);
+            OffsetRect(&r, GroupTextShift(static_cast<unsigned>(style), Box(R), Box(r), ScreenDpi), 0);
         } else {
-            r = Rect(ClosedGroupGap(Box(frame)));
+            r = Rect(ClosedGroupGap(Box(frame), ScreenDpi));
         }
         DrawGroupFrame(dc, Box(r), Box(frame));
     }
@@ -89,15 +106,15 @@ void WINAPI DrawGText(HDC dc, LONG style, LPCSTR text, const RECT* rect)
     PositionGuard position(dc);
     RECT r = R;
     if (style & GTS_FRAME) {
-        const GTextFrame f = ComputeGTextFrame(Box(r));
+        const GTextFrame f = ComputeGTextFrame(Box(r), ScreenDpi);
         Draw3DRect(dc, Rect(f.outline), (style & GTS_RAISED) != 0);
         r = Rect(f.interior);
     } else if (style & (GTS_TOPLINE | GTS_LEFTLINE)) {
         SelectGuard pen(dc, GetStockObject(BLACK_PEN));
         if (style & GTS_TOPLINE)
-            Line(dc, r.left, r.top, r.right - 1, r.top);
+            WideLine(dc, r.left, r.top, r.right - 1, r.top);
         else
-            Line(dc, r.left, r.top, r.left, r.bottom - 1);
+            WideLine(dc, r.left, r.top, r.left, r.bottom - 1);
     }
     int h;
     if ((style & GTS_SINGLELINE) && !(style & GTS_VCENTER))

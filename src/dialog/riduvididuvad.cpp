@@ -149,9 +149,10 @@ LRESULT CALLBACK RiduvididuvadWndProc(HWND dialog, UINT message, WPARAM wParam, 
     case BDM_GETDATA:
         return GetWindowLongPtrA(dialog, kDataWord);
     case WM_GETOBJECT:
-        if (const LRESULT object = ServeAccessible(dialog, wParam, lParam, kAccessible))
-            return object;
-        break;
+        // The application's dialog procedure may serve an object of its own.
+        if (const LRESULT own = CommonPath(dialog, message, wParam, lParam))
+            return own;
+        return ServeAccessible(dialog, wParam, lParam, kAccessible);
     }
     return CommonPath(dialog, message, wParam, lParam);
 }

@@ -41,7 +41,7 @@ void OnCreate(HWND window, SwitchLock& s, const CREATESTRUCTA* cs)
         s->tabBitmap = LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(IDB_TABSET));
     BITMAP bm{};
     if (s->tabBitmap && GetObjectA(s->tabBitmap, sizeof bm, &bm))
-        s->tabHeight = bm.bmHeight - 3;
+        s->tabHeight = (bm.bmHeight - 3) * TabFactor(s->tabBitmap);
 
     if (cs->style & GSS_HOOKPARENT)
         HookParent(window, parent);

@@ -33,7 +33,7 @@ struct SwitchData {
     char pageNames[kMaxPages][kPageNameSize];
     LONG destroyFlag;                // destroying the switcher destroys the page controls
     HBITMAP tabBitmap;               // owned
-    LONG tabHeight;                  // height of the tab bitmap - 3; 0 without one
+    LONG tabHeight;                  // (height of the tab bitmap - 3) x TabFactor; 0 without one
 };
 static_assert(offsetof(SwitchData, pageCount) == 0, "SwitchData layout");
 static_assert(offsetof(SwitchData, currentPage) == 4, "SwitchData layout");
@@ -87,6 +87,11 @@ HLOCAL LoadPageTemplate(HINSTANCE module, LPCSTR name, HWND switcher, HINSTANCE 
 // Draws the tab strip, the page frame and the current page's texts into dc,
 // in the switcher's client coordinates; leaves dc as it found it.
 void PaintPageSwitcher(const SwitchData& s, HDC dc);
+
+// The whole factor the tab bitmap is drawn at: the screen's picture factor,
+// unless the bitmap was supplied larger than the library's tab set at that
+// factor; 1 without a bitmap.
+int TabFactor(HBITMAP tabBitmap);
 
 // ------------------------------------------------ the window procedure's units
 

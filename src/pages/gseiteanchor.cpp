@@ -84,7 +84,7 @@ void LayoutPages(HWND window, SwitchData& s, LPARAM size)
     }
     const PageBox area = ToBox(s.pageArea);
     for (int i = 0; i < s.pageCount; ++i) {
-        const TabPlace t = PlaceTab(area, s.pageCount, i, s.tabHeight);
+        const TabPlace t = PlaceTab(area, s.pageCount, i, s.tabHeight, TabFactor(s.tabBitmap));
         if (s.tabs[i])
             SetWindowPos(s.tabs[i], nullptr, t.x, t.y, t.cx, t.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }

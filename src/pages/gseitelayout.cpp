@@ -34,19 +34,20 @@ int TabSlot(int width, int count) { return count > 0 ? width / count : 0; }
 
 int TabLeft(int width, int i, int count) { return count > 0 ? MulDivRound(width, i, count) : 0; }
 
-TabPlace PlaceTab(const PageBox& area, int count, int i, int tabHeight)
+TabPlace PlaceTab(const PageBox& area, int count, int i, int tabHeight, int factor)
 {
     const int W = area.right - area.left;
     const int slot = TabSlot(W, count);
     TabPlace t;
     t.x = area.left + TabLeft(W, i, count) + slot / 2 - (3 * slot) / 8;
-    t.y = area.top + 4;
+    t.y = area.top + 4 * factor;
     t.cx = (6 * slot) / 8;
-    t.cy = tabHeight - 6;
+    t.cy = tabHeight - 6 * factor;
     return t;
 }
 
-int TabStripBlits(int width, int count, int current, int bitmapWidth, TabBlit (&out)[kMaxPages + 1])
+int TabStripBlits(int width, int count, int current, int bitmapWidth, TabBlit (&out)[kMaxPages + 1],
+                  int factor)
 {
     if (count > kMaxPages)
         count = kMaxPages;
@@ -58,12 +59,12 @@ int TabStripBlits(int width, int count, int current, int bitmapWidth, TabBlit (&
     out[n++] = {0, half, (current == 0 ? seg : 0) + half - 1};
     for (int i = 1; i < count; ++i) {
         const int piece = current == i - 1 ? 2 : current == i ? 1 : 0;
-        out[n++] = {TabLeft(width, i, count) - half, seg, seg * piece};
+        out[n++] = {TabLeft(width, i, count) - half * factor, seg, seg * piece};
     }
     if (current == count - 1)
-        out[n++] = {width - half - 1, half + 1, 2 * seg};
+        out[n++] = {width - (half + 1) * factor, half + 1, 2 * seg};
     else
-        out[n++] = {width - half, half, 0};
+        out[n++] = {width - half * factor, half, 0};
     return n;
 }
 

@@ -20,17 +20,20 @@ struct PageBox {
 PageBox DialogUnitsToPixels(int x, int y, int cx, int cy, int bx, int by, int yOffset);
 
 // Tab i of count along the page area: three quarters of its slot, centred.
+// factor: the whole factor the tab bitmap is drawn at (its rows, and so
+// the tab height, grow with it).
 struct TabPlace {
     int x, y, cx, cy;
 };
-TabPlace PlaceTab(const PageBox& area, int count, int i, int tabHeight);
+TabPlace PlaceTab(const PageBox& area, int count, int i, int tabHeight, int factor = 1);
 
 // Width of one tab's slot and the left edge of tab i in a strip W wide.
 int TabSlot(int width, int count);
 int TabLeft(int width, int i, int count);
 
 // One copy from the tab bitmap onto the strip: width columns from bitmap
-// column srcX to strip column dstX, all rows of the bitmap.
+// column srcX to strip column dstX, all rows of the bitmap; at a factor
+// above 1 every bitmap column covers factor strip columns.
 struct TabBlit {
     int dstX, width, srcX;
 };
@@ -38,7 +41,8 @@ constexpr int kMaxPages = 10;
 // The left end, the separators and the right end of a strip with count
 // (2 or more) tabs, tab current open towards its page; bitmapWidth holds
 // four pieces. Returns the number written to out (count + 1).
-int TabStripBlits(int width, int count, int current, int bitmapWidth, TabBlit (&out)[kMaxPages + 1]);
+int TabStripBlits(int width, int count, int current, int bitmapWidth, TabBlit (&out)[kMaxPages + 1],
+                  int factor = 1);
 
 // How far the anchor grows so that it fits the new page area, but never
 // below its size at loading (anchorW, anchorH: the area size the anchor's

@@ -1,76 +1,86 @@
 // Painting of the page switcher: the tab strip behind the tab buttons (tab
 // outlines, separator pieces from the tab bitmap), the 3-D frame of the
 // page area, and the current page's texts drawn as GTEXT items.
-#include "core/draw3d.h"
+#include "core/helpers.h"
 #include "core/library.h"
 #include "dialog/gtext.h"
 #include "pages/gseite.h"
 
 namespace {
 
-void DrawTabOutlines(HDC dc, const SwitchData& s, int W, HGDIOBJ black, HGDIOBJ white)
+// The library's tab set is 29 rows tall (res/art/tabset.txt).
+constexpr int kTabSetRows = 29;
+
+// The strip is pixel art continued from the tab bitmap: its 1-pixel lines of
+// 96 DPI are bands as wide as the bitmap's enlarged pixels.
+struct StripBrushes {
+    HBRUSH black, white, gray;
+};
+
+void Band(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
+{
+    const RECT r{left, top, right, bottom};
+    FillRect(dc, &r, brush);
+}
+
+void DrawTabOutlines(HDC dc, const SwitchData& s, int W, int f, const StripBrushes& b)
 {
     const int n = s.pageCount;
     const int T = s.tabHeight;
     const int slot = TabSlot(W, n);
     for (int i = 0; i < n; ++i) {
         const int x = TabLeft(W, i, n);
-        Line(dc, x + 4, 0, x + slot - 3, 0);
-        SelectObject(dc, white);
-        Line(dc, x + 4, 1, x + slot - 3, 1);
+        const int left = x + 4 * f, right = x + slot - 3 * f;
+        Band(dc, left, 0, right, f, b.black);
+        Band(dc, left, f, right, 2 * f, b.white);
         if (i == s.currentPage) {
-            Line(dc, x + 4, 2, x + slot - 3, 2);
-            SelectObject(dc, black);
+            Band(dc, left, 2 * f, right, 3 * f, b.white);
             continue;
         }
-        SelectObject(dc, black);
-        Line(dc, x, T, x + slot + 1, T);
-        SelectObject(dc, white);
-        Line(dc, x, T + 1, x + slot + 1, T + 1);
-        Line(dc, x, T + 2, x + slot + 1, T + 2);
-        SelectObject(dc, black);
+        Band(dc, x, T, x + slot + f, T + f, b.black);
+        Band(dc, x, T + f, x + slot + f, T + 3 * f, b.white);
     }
 }
 
-void DrawSeparators(HDC dc, HDC picture, const SwitchData& s, int W, const BITMAP& bm)
+void DrawSeparators(HDC dc, HDC picture, const SwitchData& s, int W, int f, const BITMAP& bm)
 {
     TabBlit blits[kMaxPages + 1];
-    const int n = TabStripBlits(W, s.pageCount, s.currentPage, bm.bmWidth, blits);
+    const int n = TabStripBlits(W, s.pageCount, s.currentPage, bm.bmWidth, blits, f);
     for (int i = 0; i < n; ++i)
-        BitBlt(dc, blits[i].dstX, 0, blits[i].width, bm.bmHeight, picture, blits[i].srcX, 0, SRCCOPY);
+        DrawScaledPicture(dc, blits[i].dstX, 0, blits[i].width, bm.bmHeight, picture, blits[i].srcX, 0, f);
 }
 
-void DrawFrame(HDC dc, int T, int R, int B, HGDIOBJ black, HGDIOBJ white, HGDIOBJ gray)
+// Black outside, white inside on the left, gray inside on the right and at
+// the bottom; counted in lines of f pixels from the edges of W x H.
+void DrawFrame(HDC dc, int T, int W, int H, int f, const StripBrushes& b)
 {
-    Line(dc, 0, T, 0, B);
-    Line(dc, 0, B, R, B);
-    Line(dc, R, B, R, T);
-    SelectObject(dc, white);
-    Line(dc, 1, T + 1, 1, B);
-    Line(dc, 2, T + 1, 2, B - 1);
-    SelectObject(dc, gray);
-    Line(dc, 2, B - 1, R - 1, B - 1);
-    Line(dc, 3, B - 2, R - 1, B - 2);
-    Line(dc, R - 1, T + 1, R - 1, B);
-    Line(dc, R - 2, T + 1, R - 2, B);
-    SelectObject(dc, black);
+    Band(dc, 0, T, f, H - f, b.black);
+    Band(dc, 0, H - f, W - f, H, b.black);
+    Band(dc, W - f, T + f, W, H, b.black);
+    Band(dc, f, T + f, 2 * f, H - f, b.white);
+    Band(dc, 2 * f, T + f, 3 * f, H - 2 * f, b.white);
+    Band(dc, 2 * f, H - 2 * f, W - 2 * f, H - f, b.gray);
+    Band(dc, 3 * f, H - 3 * f, W - 2 * f, H - 2 * f, b.gray);
+    Band(dc, W - 2 * f, T + f, W - f, H - f, b.gray);
+    Band(dc, W - 3 * f, T + f, W - 2 * f, H - f, b.gray);
 }
 
 void DrawStrip(HDC dc, const SwitchData& s, int W, int H)
 {
-    GdiObject<HPEN> gray(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
-    HGDIOBJ black = GetStockObject(BLACK_PEN);
-    SelectGuard pen(dc, black);
-    HGDIOBJ white = GetStockObject(WHITE_PEN);
+    GdiObject<HBRUSH> gray(CreateSolidBrush(RGB(128, 128, 128)));
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    const StripBrushes brushes{black, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                               gray.get() ? gray.get() : black};
+    const int f = TabFactor(s.tabBitmap);
     HDC picture = CreateCompatibleDC(dc);
     BITMAP bm{};
     if (s.tabBitmap && picture && GetObjectA(s.tabBitmap, sizeof bm, &bm)) {
         HGDIOBJ old = SelectObject(picture, s.tabBitmap);
-        DrawTabOutlines(dc, s, W, black, white);
-        DrawSeparators(dc, picture, s, W, bm);
+        DrawTabOutlines(dc, s, W, f, brushes);
+        DrawSeparators(dc, picture, s, W, f, bm);
         SelectObject(picture, old);
     }
-    DrawFrame(dc, s.tabHeight, W - 1, H - 1, black, white, gray.get() ? gray.get() : black);
+    DrawFrame(dc, s.tabHeight, W, H, f, brushes);
     if (picture)
         DeleteDC(picture);
 }
@@ -110,6 +120,15 @@ void DrawPageTexts(HDC dc, const SwitchData& s)
 }
 
 }  // namespace
+
+int TabFactor(HBITMAP tabBitmap)
+{
+    BITMAP bm{};
+    if (!tabBitmap || !GetObjectA(tabBitmap, sizeof bm, &bm))
+        return 1;
+    const int factor = PictureScale();
+    return FittingFactor(factor, bm.bmHeight, kTabSetRows * factor);
+}
 
 void PaintPageSwitcher(const SwitchData& s, HDC dc)
 {

@@ -56,6 +56,20 @@ TEST(CheckLayout, FocusMarkRoundTheMeasuredCaption)
     EXPECT_TRUE(Is(CheckFocusRect(kCenter, 40, 13, CheckBox{18, 2, 58, 18}), 5, 1, 49, 20));
 }
 
+TEST(CheckLayout, GapsAndMarginsGrowWithTheDpi)
+{
+    // 192 DPI: a 26-pixel picture, gaps of 10, the top at 4.
+    EXPECT_EQ(CheckTop(192), 4);
+    EXPECT_EQ(CheckTop(144), 3);
+    EXPECT_EQ(CheckPictureX(kCenter, 240, 26, 192), 10);
+    EXPECT_EQ(CheckPictureX(kLeftText, 240, 26, 192), 214);
+    EXPECT_TRUE(Is(CheckTextRect(0x0003, 240, 60, 26, 192), 36, 4, 230, 56));
+    EXPECT_TRUE(Is(CheckTextRect(0x0003 | kLeftText, 240, 60, 26, 192), 10, 4, 202, 56));
+    EXPECT_TRUE(Is(CheckTextRect(0x0003, 180, 45, 26, 144), 34, 3, 172, 42));
+    EXPECT_TRUE(Is(CheckFocusRect(0, 240, 26, CheckBox{36, 4, 116, 36}, 192), 32, 2, 120, 40));
+    EXPECT_TRUE(Is(CheckFocusRect(kLeftText, 240, 26, CheckBox{10, 4, 90, 36}, 192), 120, 2, 208, 40));
+}
+
 TEST(CheckLayout, PrintableFormWithTheYAxisUp)
 {
     // A metric mapping mode: top 500 above bottom 400.

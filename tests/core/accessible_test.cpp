@@ -485,4 +485,21 @@ TEST_F(Accessibility, ChildrenAreTheChildWindows)
     EXPECT_NE(std::find(controls.begin(), controls.end(), ROLE_SYSTEM_STATUSBAR), controls.end());
 }
 
+// A dialog procedure that answers WM_GETOBJECT itself has the last word.
+TEST(AccessibleDialog, TheApplicationsOwnObjectComesFirst)
+{
+    testbed::Dialog dialog(Layout(true), [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+        if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT)
+            return FALSE;
+        IAccessible* own = nullptr;
+        if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&own))))
+            return FALSE;
+        SetWindowLongPtrA(window, DWLP_MSGRESULT, LresultFromObject(IID_IAccessible, wParam, own));
+        own->Release();
+        return TRUE;
+    });
+    EXPECT_EQ(Read(dialog.hwnd()).role, ROLE_SYSTEM_CLIENT);
+    EXPECT_EQ(Read(dialog.Item(IDC_SAVE)).role, ROLE_SYSTEM_PUSHBUTTON);
+}
+
 }  // namespace

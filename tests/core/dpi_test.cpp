@@ -74,6 +74,18 @@ Picture LibraryPicture(int id)
     return p;
 }
 
+// Columns [x, x + width) of a picture's first rows.
+Picture Columns(const Picture& p, int x, int width, int rows)
+{
+    Picture c;
+    c.width = width;
+    c.height = rows;
+    for (int y = 0; y < rows; ++y)
+        for (int i = 0; i < width; ++i)
+            c.pixels.push_back(p.pixels[static_cast<size_t>(y * p.width + x + i)]);
+    return c;
+}
+
 // Whether the capture shows the picture enlarged factor times at (x, y).
 bool ShowsEnlarged(const Capture& c, int x, int y, const Picture& p, int factor)
 {
@@ -111,8 +123,9 @@ RECT InkBounds(const Capture& c, const RECT& r, COLORREF background)
     return box;
 }
 
-// Width and height of a text's black ink drawn in the font on white.
-SIZE ReferenceInk(HFONT font, const char* text)
+// Width and height of a text's black ink drawn in the font on white;
+// with smoothed, the ink of every pixel that is not white.
+SIZE ReferenceInk(HFONT font, const char* text, bool smoothed = false)
 {
     testbed::MemoryDc m(400, 200, RGB(255, 255, 255));
     HGDIOBJ old = SelectObject(m.dc(), font ? font : GetStockObject(SYSTEM_FONT));
@@ -122,7 +135,7 @@ SIZE ReferenceInk(HFONT font, const char* text)
     RECT box{400, 200, 0, 0};
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 400; ++x)
-            if (m.Raw(x, y) == 0) {
+            if (smoothed ? m.Raw(x, y) != 0xFFFFFF : m.Raw(x, y) == 0) {
                 box.left = std::min<LONG>(box.left, x);
                 box.top = std::min<LONG>(box.top, y);
                 box.right = std::max<LONG>(box.right, x + 1);
@@ -292,6 +305,60 @@ TEST_F(DpiTexts, CaptionsAreNotClipped)
         EXPECT_GE(box.right - box.left, reference.cx);
         EXPECT_GE(box.bottom - box.top, reference.cy);
     }
+}
+
+TEST(DpiTabs, StripShowsTheTabSetEnlargedAndTabCaptionsFit)
+{
+    const BedScale& s = Scale();
+    testbed::DialogTemplate t("Seiten", 200, 120);
+    t.Add(VOMEX_CLASS_PAGES, "DPIEINS+DPIZWEI", 50, 4, 4, 190, 110, 0);
+    testbed::Dialog dialog(t);
+    HWND switcher = dialog.Item(50);
+    ASSERT_NE(switcher, nullptr);
+    UpdateWindow(switcher);
+    const Capture cap(switcher);
+    // The strip's left end: bitmap columns 11 to 14 (the right half of
+    // piece 1, the first tab being current). The last three rows of the
+    // bitmap are the top of the page frame, which the frame's sides cross.
+    const Picture tabs = LibraryPicture(5004);
+    ASSERT_EQ(tabs.width, 32);
+    ASSERT_EQ(tabs.height, 29);
+    EXPECT_TRUE(ShowsEnlarged(cap, 0, 0, Columns(tabs, 11, 4, 26), s.factor));
+    // The separator between the tabs: piece 2, right of the current tab,
+    // centred on the middle of the strip.
+    RECT client;
+    GetClientRect(switcher, &client);
+    const int middle = MulDiv(client.right, 1, 2);
+    EXPECT_TRUE(ShowsEnlarged(cap, middle - 4 * s.factor, 0, Columns(tabs, 16, 8, 29), s.factor));
+
+    // The tab buttons show their whole captions, in the font of their own
+    // block (CheckData: four pictures, then the font), smoothed or not.
+    int tabsSeen = 0;
+    for (HWND c = GetWindow(dialog.hwnd(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char name[32] = {};
+        GetClassNameA(c, name, sizeof name);
+        if (std::strcmp(name, VOMEX_CLASS_CHECK) != 0 || !IsWindowVisible(c))
+            continue;
+        char text[32] = {};
+        GetWindowTextA(c, text, sizeof text);
+        SCOPED_TRACE(text);
+        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(c, 8));
+        const auto* data = static_cast<const BYTE*>(LocalLock(block));
+        ASSERT_NE(data, nullptr);
+        HFONT font = nullptr;
+        std::memcpy(&font, data + 16, sizeof font);
+        LocalUnlock(block);
+        const SIZE reference = ReferenceInk(font, text, true);
+        RECT r;
+        GetClientRect(c, &r);
+        const Capture tab(c);
+        // Inside the focus mark, if any: a pixel in from the edges.
+        const RECT box = InkBounds(tab, RECT{Px(3), Px(3), r.right - Px(3), r.bottom - Px(3)}, kLight);
+        EXPECT_GE(box.bottom - box.top, reference.cy);
+        EXPECT_GE(box.right - box.left, reference.cx);
+        ++tabsSeen;
+    }
+    EXPECT_EQ(tabsSeen, 2);
 }
 
 TEST_F(DpiTexts, DateBoxesCoverNothingTheControlDraws)

@@ -130,6 +130,38 @@ TEST(GTextGroup, EmptyTextClosesTheFrame)
     EXPECT_EQ(g.dark[4].x, 109);
 }
 
+TEST(GTextAt192Dpi, LinesTwoPixelsWideAndGapsDoubled)
+{
+    // The frame's interior starts behind both lines of each side.
+    const GTextFrame f = ComputeGTextFrame(GTextBox{0, 0, 60, 30}, 192);
+    EXPECT_TRUE(Same(f.outline, GTextBox{0, 0, 59, 29}));
+    EXPECT_TRUE(Same(f.interior, GTextBox{2, 2, 58, 28}));
+    // At 144 DPI a line is 2 pixels as well.
+    EXPECT_TRUE(Same(ComputeGTextFrame(GTextBox{0, 0, 60, 30}, 144).interior, GTextBox{2, 2, 58, 28}));
+    // The group frame: the light line two pixels up and left of the dark one,
+    // the ends 6 pixels from the text.
+    const GTextGroupFrame g = ComputeGroupFrame(GTextBox{14, 0, 94, 32}, GTextBox{0, 0, 200, 120}, 192);
+    const GTextPoint dark[6] = {{8, 16}, {2, 16}, {2, 118}, {198, 118}, {198, 16}, {100, 16}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(g.dark[i].x, dark[i].x) << i;
+        EXPECT_EQ(g.dark[i].y, dark[i].y) << i;
+        EXPECT_EQ(g.light[i].x, dark[i].x - 2) << i;
+        EXPECT_EQ(g.light[i].y, dark[i].y - 2) << i;
+    }
+    EXPECT_TRUE(Same(ClosedGroupGap(GTextBox{10, 5, 110, 65}, 192), GTextBox{22, 5, 10, 9}));
+    EXPECT_EQ(GroupTextInset(192), 14);
+    EXPECT_EQ(GroupTextInset(144), 11);
+    const GTextBox R{0, 0, 200, 40};
+    EXPECT_EQ(GroupTextShift(gtext::kRight, R, GTextBox{27, 0, 77, 16}, 192), 109);
+    // Caption lines keep 4 clear pixels towards the text.
+    const GTextCaptionLines c = ComputeCaptionLines(R, R, 80, 120, 30, 192);
+    EXPECT_EQ(c.y, 15);
+    EXPECT_EQ(c.leftFrom, 2);
+    EXPECT_EQ(c.leftTo, 76);
+    EXPECT_EQ(c.rightFrom, 124);
+    EXPECT_EQ(c.rightTo, 196);
+}
+
 TEST(GTextGroup, TextWiderThanTheFrameKeepsTheEndsInside)
 {
     const GTextBox F{0, 0, 100, 60};

@@ -101,6 +101,37 @@ TEST(GseiteLayout, SeparatorPieces)
     EXPECT_EQ(TabStripBlits(500, 12, 0, 32, out), 11);
 }
 
+TEST(GseiteLayout, AtTwiceTheSizeTheBitmapsColumnsCoverTwoStripColumns)
+{
+    // Bitmap columns (widths and sources) stay those of the bitmap; the strip
+    // columns around the tab edges take two per bitmap column.
+    struct Case {
+        int width, count, current;
+        std::vector<TabBlit> blits;
+    };
+    const Case cases[] = {
+        {400, 2, 0, {{0, 4, 11}, {192, 8, 16}, {392, 4, 0}}},
+        {400, 2, 1, {{0, 4, 3}, {192, 8, 8}, {390, 5, 16}}},
+        {600, 3, 1, {{0, 4, 3}, {192, 8, 8}, {392, 8, 16}, {592, 4, 0}}},
+    };
+    for (const Case& c : cases) {
+        TabBlit out[kMaxPages + 1];
+        const int n = TabStripBlits(c.width, c.count, c.current, 32, out, 2);
+        ASSERT_EQ(n, static_cast<int>(c.blits.size())) << c.count << "/" << c.current;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(out[i].dstX, c.blits[i].dstX) << i;
+            EXPECT_EQ(out[i].width, c.blits[i].width) << i;
+            EXPECT_EQ(out[i].srcX, c.blits[i].srcX) << i;
+        }
+    }
+    // The tab buttons sit 8 pixels down and 12 short of the tab height.
+    const TabPlace t = PlaceTab(PageBox{10, 20, 310, 220}, 3, 1, 52, 2);
+    EXPECT_EQ(t.x, 123);
+    EXPECT_EQ(t.y, 28);
+    EXPECT_EQ(t.cx, 75);
+    EXPECT_EQ(t.cy, 40);
+}
+
 TEST(GseiteLayout, AnchorGrowsWithTheAreaButNotBelowItsLoadSize)
 {
     // Loaded at 300 x 200.
