@@ -25,7 +25,8 @@ install(EXPORT vomex32Targets NAMESPACE vomex32:: DESTINATION ${VOMEX_INSTALL_CM
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vomex32Config.cmake.in
   ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
   INSTALL_DESTINATION ${VOMEX_INSTALL_CMAKEDIR})
-# A 32-bit DLL: the version file also refuses a consumer with 64-bit pointers.
+# The version file also refuses a consumer whose pointer size differs from
+# the DLL's: 32-bit and 64-bit packages side by side pick themselves.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/vomex32ConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
@@ -35,8 +36,9 @@ install(FILES ${PROJECT_BINARY_DIR}/package/vomex32Config.cmake
 # The release archive, vomex32-<version>-<arch>.zip (cmake/release.py), holds
 # the installed tree and the component "release": the licence, the README,
 # the change log, the reference, the quick-start program and the toolchain
-# file that the README's recipes name. The architecture (VOMEX_ARCH) is the
-# one parameter of the archive's name; nothing of it goes into a plain install.
+# file that the README's recipes name. The architecture (VOMEX_ARCH, win32 or
+# win64) is the one parameter of the archive's name; nothing of it goes into
+# a plain install.
 set(VOMEX_ARCHIVE_NAME vomex32-${PROJECT_VERSION}-${VOMEX_ARCH} CACHE INTERNAL
     "folder and file name of the release archive")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md

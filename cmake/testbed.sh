@@ -21,20 +21,20 @@ make_prefix() {
     flock 9
     if [ "$(cat "$WINEPREFIX/.vomex-ready" 2>/dev/null)" != "dpi $dpi" ]; then
       rm -rf "$WINEPREFIX"
-      wineboot -i >"$dir/wineboot.log" 2>&1 </dev/null
+      "$wine_loader" wineboot -i >"$dir/wineboot.log" 2>&1 </dev/null
       # Without a window manager, hiding a captioned window otherwise waits 2 s.
-      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+      "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
       # A crashing test must fail, not hang in the crash dialog.
-      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
+      "$wine_loader" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
       # Wine 8 takes the DPI from the user's desktop settings first (the
       # machine-wide LogPixels under Hardware Profiles\Current\Software\Fonts
       # only counts where the user has none).
       if [ "$dpi" != 96 ]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        "$wine_loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
           >/dev/null 2>&1 </dev/null
       fi
       # Classic colours, as the controls were drawn for them.
-      wine regedit /S "$(winepath -w "$here/classic-colors.reg" 2>/dev/null)" >/dev/null 2>&1 </dev/null
+      "$wine_loader" regedit /S "$("$wine_loader" winepath -w "$here/classic-colors.reg" 2>/dev/null)" >/dev/null 2>&1 </dev/null
       # Debian's Wine does not find the fonts-wine files by itself.
       fonts="$WINEPREFIX/drive_c/windows/Fonts"
       mkdir -p "$fonts"
@@ -97,7 +97,7 @@ start)
   # The old output goes first: the new one is only truncated once the
   # background process runs, and an old "ready" would pass the wait below.
   rm -f "$dir/keepalive.out" "$dir/keepalive.err"
-  setsid wine "$keepalive" >"$dir/keepalive.out" 2>"$dir/keepalive.err" </dev/null 8>&- &
+  setsid "$wine_loader" "$keepalive" >"$dir/keepalive.out" 2>"$dir/keepalive.err" </dev/null 8>&- &
   echo $! >"$dir/keepalive.pid"
   i=0
   while ! grep -q ready "$dir/keepalive.out" 2>/dev/null && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done

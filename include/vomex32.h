@@ -7,6 +7,12 @@
  * control, plus helpers for German date texts and palette bitmaps.
  *
  * Include <windows.h> first. Compiles as C (C89 or later) and as C++.
+ * The same header serves the 32-bit and the 64-bit DLL. Window words that
+ * hold a handle, a pointer or a window procedure have names with WLP_ and
+ * are read with GetWindowLongPtrA: in the 64-bit DLL they are 8 bytes wide
+ * and some of their indices differ. The 32-bit-only names (GGWL_FONT,
+ * BDWL_...) are left out of a 64-bit build, as <windows.h> leaves out
+ * GWL_WNDPROC.
  * The date records alone need no Windows header: with VOMEX_RECORDS_ONLY
  * defined only they are declared, and a later inclusion without it adds
  * the rest.
@@ -122,7 +128,10 @@ extern "C" {
 
 #define GGWL_RANGE     0  /* window words of a gauge */
 #define GGWL_POSITION  4
+#define GGWLP_FONT     8  /* 8 bytes wide in the 64-bit DLL */
+#ifndef _WIN64
 #define GGWL_FONT      8
+#endif
 
 /* ------------------------------------------------------------------ GSEITE */
 
@@ -143,20 +152,29 @@ extern "C" {
 #define GSN_PAGEADDED     0x0010  /* lParam index of the page added */
 #define GSN_PAGEREMOVED   0x0011  /* lParam number of controls destroyed */
 
+#ifdef _WIN64
+#define GSWLP_PREVPROC    16      /* window words of a switcher */
+#define GSWLP_PAGEDATA    24
+#else
+#define GSWLP_PREVPROC    8
+#define GSWLP_PAGEDATA    12
+#endif
+
 #define IDB_TABSET        5004    /* the library's tab separators */
 #define IDB_APPTABSET     950     /* an application's own tab separators */
 
 typedef LRESULT (CALLBACK *PAGEPROC)(HWND, UINT, WPARAM, LPARAM);
 
+/* LONG_PTR is LONG in the 32-bit DLL: 12 bytes there, 24 in the 64-bit one. */
 typedef struct tagPageProcInfo {
     PAGEPROC proc;   /* called with the switcher's parent window */
-    LONG     data;   /* put into window word 12 of the switcher before each call */
-    LONG     page;   /* page index (high word 0) or pointer to a page name */
+    LONG_PTR data;   /* put into window word GSWLP_PAGEDATA of the switcher before each call */
+    LONG_PTR page;   /* page index (0 to 0xFFFF) or pointer to a page name */
 } PageProcInfo;
 
 /* ------------------------------------------------------------- status bar */
 
-#define SFM_GETWORD     0x08CE  /* wParam index */
+#define SFM_GETWORD     0x08CE  /* wParam index (negative: GetWindowLongPtrA) */
 #define SFM_SETWORD     0x08CF  /* wParam index, lParam value */
 
 #define IDC_STSB        160
@@ -175,9 +193,18 @@ typedef struct tagPageProcInfo {
 #define BDM_SETDATA     30029
 #define BDM_GETDATA     30030
 
+#ifdef _WIN64
+#define BDWLP_BRUSH     (DLGWINDOWEXTRA + 0)   /* 8 bytes each from here */
+#define BDWLP_ICON      (DLGWINDOWEXTRA + 8)
+#define BDWLP_DATA      (DLGWINDOWEXTRA + 16)
+#else
+#define BDWLP_BRUSH     (DLGWINDOWEXTRA + 0)
+#define BDWLP_ICON      (DLGWINDOWEXTRA + 4)
+#define BDWLP_DATA      (DLGWINDOWEXTRA + 8)
 #define BDWL_BRUSH      (DLGWINDOWEXTRA + 0)
 #define BDWL_ICON       (DLGWINDOWEXTRA + 4)
 #define BDWL_DATA       (DLGWINDOWEXTRA + 8)
+#endif
 
 /* ------------------------------------------------------------------- GTEXT */
 
@@ -193,9 +220,17 @@ typedef struct tagPageProcInfo {
 #define GTS_LEFTLINE      0x2000L
 #define GTS_GROUP         0x4000L
 
+#define GTWLP_FONT        0       /* window word of a 3-D text: its painting font */
+
 /* ------------------------------------------------------------------- GSHED */
 
 #define GSHS_CTLFONT         0x0100L
+
+#ifdef _WIN64
+#define GSHWL_FOCUS          8      /* window word: 1 while the control has the focus */
+#else
+#define GSHWL_FOCUS          4
+#endif
 
 #define GSHM_GETDATE         (WM_USER + 1)  /* lParam DATEREC* holding a date of 1920..2099 */
 #define GSHM_SETDATE         (WM_USER + 2)  /* lParam DATEREC*, a date of 1920..2099 */

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs what the build and the tests need on Debian 12, only what is missing.
 set -eu
+# Both cross compilers (posix thread model: GoogleTest needs std::mutex) and
+# both Wines, for the 32-bit and the 64-bit DLL.
 # llvm and lld: llvm-dlltool writes the COFF import library, lld-link tests it.
 # python3-pil encodes the screenshots.
 packages="cmake make g++ python3 googletest libgtest-dev clang libclang-rt-14-dev
-g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb
+g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 fonts-wine xvfb
 llvm lld python3-pil"
 
 sudo=""

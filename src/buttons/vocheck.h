@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <cstddef>
 
+#include "core/arch.h"
+
 // The creation parameter (lpParam of CreateWindowEx) of a VOCHECK with
 // VCS_TAB: the window that receives GSM_TABCLICKED, and the bitmap shown in
 // every state (a resource name or MAKEINTRESOURCE identifier, looked up in
@@ -16,8 +18,8 @@ struct TabCreateParams {
     LPCSTR pictureName;
 };
 static_assert(offsetof(TabCreateParams, owner) == 0, "TabCreateParams layout");
-static_assert(offsetof(TabCreateParams, pictureName) == 4, "TabCreateParams layout");
-static_assert(sizeof(TabCreateParams) == 8, "TabCreateParams layout");
+static_assert(offsetof(TabCreateParams, pictureName) == ByArch(4, 8), "TabCreateParams layout");
+static_assert(sizeof(TabCreateParams) == ByArch(8, 16), "TabCreateParams layout");
 
 // Index of the state pictures.
 constexpr int kUnchecked = 0;
@@ -34,10 +36,10 @@ struct CheckData {
     HWND owner;           // tab mode: receives GSM_TABCLICKED; otherwise 0
 };
 static_assert(offsetof(CheckData, pictures) == 0, "CheckData layout");
-static_assert(offsetof(CheckData, font) == 16, "CheckData layout");
-static_assert(offsetof(CheckData, fieldName) == 20, "CheckData layout");
-static_assert(offsetof(CheckData, owner) == 44, "CheckData layout");
-static_assert(sizeof(CheckData) == 48, "CheckData layout");
+static_assert(offsetof(CheckData, font) == ByArch(16, 32), "CheckData layout");
+static_assert(offsetof(CheckData, fieldName) == ByArch(20, 40), "CheckData layout");
+static_assert(offsetof(CheckData, owner) == ByArch(44, 64), "CheckData layout");
+static_assert(sizeof(CheckData) == ByArch(48, 72), "CheckData layout");
 
 constexpr size_t kCheckFieldNameLength = 19;
 

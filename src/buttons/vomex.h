@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <cstddef>
 
+#include "core/arch.h"
+
 // The record of a VOMEX button at the start of its local block (handle in
 // window word 8). Applications may look at it, so its layout is fixed.
 struct ButtonData {
@@ -20,14 +22,14 @@ struct ButtonData {
 };
 
 static_assert(offsetof(ButtonData, picture) == 0, "ButtonData layout");
-static_assert(offsetof(ButtonData, font) == 4, "ButtonData layout");
-static_assert(offsetof(ButtonData, palette) == 8, "ButtonData layout");
-static_assert(offsetof(ButtonData, pictureX) == 12, "ButtonData layout");
-static_assert(offsetof(ButtonData, textX) == 16, "ButtonData layout");
-static_assert(offsetof(ButtonData, pictureTop) == 20, "ButtonData layout");
-static_assert(offsetof(ButtonData, textSize) == 24, "ButtonData layout");
-static_assert(offsetof(ButtonData, fieldName) == 28, "ButtonData layout");
-static_assert(sizeof(ButtonData) == 48, "ButtonData layout");
+static_assert(offsetof(ButtonData, font) == ByArch(4, 8), "ButtonData layout");
+static_assert(offsetof(ButtonData, palette) == ByArch(8, 16), "ButtonData layout");
+static_assert(offsetof(ButtonData, pictureX) == ByArch(12, 24), "ButtonData layout");
+static_assert(offsetof(ButtonData, textX) == ByArch(16, 28), "ButtonData layout");
+static_assert(offsetof(ButtonData, pictureTop) == ByArch(20, 32), "ButtonData layout");
+static_assert(offsetof(ButtonData, textSize) == ByArch(24, 36), "ButtonData layout");
+static_assert(offsetof(ButtonData, fieldName) == ByArch(28, 40), "ButtonData layout");
+static_assert(sizeof(ButtonData) == ByArch(48, 64), "ButtonData layout");
 
 // The whole local block: the record, then what the painting keeps for
 // itself behind it, out of the applications' view.

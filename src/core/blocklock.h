@@ -9,7 +9,7 @@ template <typename T>
 class BlockLock {
 public:
     BlockLock(HWND window, int word)
-        : block_(reinterpret_cast<HLOCAL>(GetWindowLongA(window, word))),
+        : block_(reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, word))),
           data_(block_ ? static_cast<T*>(LocalLock(block_)) : nullptr) {}
     ~BlockLock() { if (data_) LocalUnlock(block_); }
     BlockLock(const BlockLock&) = delete;

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the library: shared GDI objects, metrics, the
 // nine window classes and the three registered messages.
+#include "core/arch.h"
 #include "core/library.h"
 #include "core/fontsetting.h"
 
@@ -53,6 +54,8 @@ HBRUSH ClassBrush(Background b)
     return nullptr;
 }
 
+constexpr int Extra(int win32, int win64) { return static_cast<int>(ByArch(win32, win64)); }
+
 ATOM RegisterLibraryClass(const ClassEntry& e)
 {
     WNDCLASSA wc{};
@@ -68,13 +71,14 @@ ATOM RegisterLibraryClass(const ClassEntry& e)
 
 // In registration order; the page switcher, the dialog class and the status
 // pair have extra steps around their registration.
-const ClassEntry kVomex   {VOMEX_CLASS_BUTTON,      VomexWndProc,         kButtonStyle, 12,                  Background::LightGray};
-const ClassEntry kGauge   {VOMEX_CLASS_GAUGE,       GaugeWndProc,         kPlainStyle,  12,                  Background::Window};
-const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GtextWndProc,         kPlainStyle,  8,                   Background::None};
-const ClassEntry kVocheck {VOMEX_CLASS_CHECK,       VocheckWndProc,       kButtonStyle, 12,                  Background::LightGray};
-const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       GseiteWndProc,        kPlainStyle,  16,                  Background::None};
-const ClassEntry kGshed   {VOMEX_CLASS_DATE,        GshedWndProc,         kButtonStyle, 8,                   Background::LightGray};
-const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      RiduvididuvadWndProc, kPlainStyle,  DLGWINDOWEXTRA + 12, Background::None};
+// The extra bytes grow in the 64-bit DLL where a window word holds a handle.
+const ClassEntry kVomex   {VOMEX_CLASS_BUTTON,      VomexWndProc,         kButtonStyle, Extra(12, 16),       Background::LightGray};
+const ClassEntry kGauge   {VOMEX_CLASS_GAUGE,       GaugeWndProc,         kPlainStyle,  Extra(12, 16),       Background::Window};
+const ClassEntry kGText   {VOMEX_CLASS_TEXT,        GtextWndProc,         kPlainStyle,  Extra(8, 16),        Background::None};
+const ClassEntry kVocheck {VOMEX_CLASS_CHECK,       VocheckWndProc,       kButtonStyle, Extra(12, 16),       Background::LightGray};
+const ClassEntry kGseite  {VOMEX_CLASS_PAGES,       GseiteWndProc,        kPlainStyle,  Extra(16, 32),       Background::None};
+const ClassEntry kGshed   {VOMEX_CLASS_DATE,        GshedWndProc,         kButtonStyle, Extra(8, 12),        Background::LightGray};
+const ClassEntry kDialog  {VOMEX_CLASS_DIALOG,      RiduvididuvadWndProc, kPlainStyle,  DLGWINDOWEXTRA + Extra(12, 24), Background::None};
 const ClassEntry kStsb    {VOMEX_CLASS_STATUSBAR,   VoStsbWndProc,        kPlainStyle,  0,                   Background::ButtonFace};
 const ClassEntry kStsf    {VOMEX_CLASS_STATUSFIELD, VoStsfWndProc,        kPlainStyle,  12,                  Background::ButtonFace};
 

@@ -6,12 +6,15 @@
 #include <windows.h>
 #include <cstddef>
 
-#include "dates/monthpage.h"
+#include "core/arch.h"
 
-// Window words: the control block's handle, and the focus flag that the
-// painting reads.
+#include "dates/monthpage.h"
+#include "vomex32.h"
+
+// Window words: the control block's handle (pointer-sized), and the focus
+// flag that the painting reads.
 constexpr int kGshedBlockWord = 0;
-constexpr int kGshedFocusWord = 4;
+constexpr int kGshedFocusWord = GSHWL_FOCUS;
 
 // The control block (moveable local memory). The field name's room grows
 // with the creation text: the block is allocated with that many bytes more.
@@ -34,20 +37,20 @@ struct GshedData {
 };
 
 static_assert(offsetof(GshedData, font) == 0, "GshedData layout");
-static_assert(offsetof(GshedData, parent) == 4, "GshedData layout");
-static_assert(offsetof(GshedData, monthBox) == 8, "GshedData layout");
-static_assert(offsetof(GshedData, yearBox) == 12, "GshedData layout");
-static_assert(offsetof(GshedData, boxesShown) == 16, "GshedData layout");
-static_assert(offsetof(GshedData, ctlId) == 20, "GshedData layout");
-static_assert(offsetof(GshedData, charWidth) == 24, "GshedData layout");
-static_assert(offsetof(GshedData, charHeight) == 28, "GshedData layout");
-static_assert(offsetof(GshedData, boxLeft) == 32, "GshedData layout");
-static_assert(offsetof(GshedData, boxHeight) == 36, "GshedData layout");
-static_assert(offsetof(GshedData, cellWidth) == 40, "GshedData layout");
-static_assert(offsetof(GshedData, cellHeight) == 44, "GshedData layout");
-static_assert(offsetof(GshedData, date) == 48, "GshedData layout");
-static_assert(offsetof(GshedData, marks) == 52, "GshedData layout");
-static_assert(offsetof(GshedData, fieldName) == 136, "GshedData layout");
+static_assert(offsetof(GshedData, parent) == ByArch(4, 8), "GshedData layout");
+static_assert(offsetof(GshedData, monthBox) == ByArch(8, 16), "GshedData layout");
+static_assert(offsetof(GshedData, yearBox) == ByArch(12, 24), "GshedData layout");
+static_assert(offsetof(GshedData, boxesShown) == ByArch(16, 32), "GshedData layout");
+static_assert(offsetof(GshedData, ctlId) == ByArch(20, 36), "GshedData layout");
+static_assert(offsetof(GshedData, charWidth) == ByArch(24, 40), "GshedData layout");
+static_assert(offsetof(GshedData, charHeight) == ByArch(28, 44), "GshedData layout");
+static_assert(offsetof(GshedData, boxLeft) == ByArch(32, 48), "GshedData layout");
+static_assert(offsetof(GshedData, boxHeight) == ByArch(36, 52), "GshedData layout");
+static_assert(offsetof(GshedData, cellWidth) == ByArch(40, 56), "GshedData layout");
+static_assert(offsetof(GshedData, cellHeight) == ByArch(44, 60), "GshedData layout");
+static_assert(offsetof(GshedData, date) == ByArch(48, 64), "GshedData layout");
+static_assert(offsetof(GshedData, marks) == ByArch(52, 68), "GshedData layout");
+static_assert(offsetof(GshedData, fieldName) == ByArch(136, 152), "GshedData layout");
 
 // Draws the whole control into dc, which may be any device context, and
 // leaves it as it was. Stores the cell size in the block and the selected

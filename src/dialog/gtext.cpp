@@ -24,8 +24,8 @@ LONG AccessibleRole(HWND window)
 constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kNeverFocused | kReadOnly, StaticCaption,
                                      nullptr, nullptr, nullptr};
 
-HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongA(window, kGtextFontWord)); }
-HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongA(window, kGtextFieldWord)); }
+HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(window, kGtextFontWord)); }
+HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGtextFieldWord)); }
 
 // The parent erases and repaints its background under the control, and the
 // control repaints over it. A parent that does not clip its children passes
@@ -69,7 +69,7 @@ void PaintGtext(HWND window, HDC dc)
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
 {
     HFONT font = (cs->style & GTS_CTLFONT) ? ControlFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-    SetWindowLongA(window, kGtextFontWord, reinterpret_cast<LONG>(font));
+    SetWindowLongPtrA(window, kGtextFontWord, reinterpret_cast<LONG_PTR>(font));
     const char* text = cs->lpszName;
     // An integer resource name (an icon of a template) is no text.
     if (text && !IS_INTRESOURCE(text) && text[0] == ',') {
@@ -79,7 +79,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
                 LocalLockGuard lock(block);
                 if (lock) {
                     lstrcpynA(lock.as<char>(), text + 1, length);
-                    SetWindowLongA(window, kGtextFieldWord, reinterpret_cast<LONG>(block));
+                    SetWindowLongPtrA(window, kGtextFieldWord, reinterpret_cast<LONG_PTR>(block));
                 } else {
                     LocalFree(block);
                 }
@@ -101,7 +101,7 @@ LRESULT OnPaint(HWND window)
 LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (!(GetWindowLongA(window, GWL_STYLE) & GTS_CTLFONT)) {
-        SetWindowLongA(window, kGtextFontWord, static_cast<LONG>(wParam));
+        SetWindowLongPtrA(window, kGtextFontWord, static_cast<LONG_PTR>(wParam));
         InvalidateUnder(window);
     }
     return DefWindowProcA(window, WM_SETFONT, wParam, lParam);
@@ -118,7 +118,7 @@ LRESULT OnFieldName(HWND window, WPARAM size, LPARAM buffer)
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (HLOCAL block = FieldBlock(window)) {
-        SetWindowLongA(window, kGtextFieldWord, 0);
+        SetWindowLongPtrA(window, kGtextFieldWord, 0);
         LocalFree(block);
     }
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "core/arch.h"
+
 // DrawGText, exported and declared in the public header: draws a GTEXT item
 // (GTS_ style bits, text, rectangle) into any device context, with the font,
 // text colour and background colour the caller has selected; the
@@ -14,8 +16,8 @@
 #include "vomex32.h"
 
 // Window word 0 of a GTEXT: the font it paints with (not owned).
-constexpr int kGtextFontWord = 0;
-// Window word 4: moveable local block with the field name, or 0.
-constexpr int kGtextFieldWord = 4;
+constexpr int kGtextFontWord = GTWLP_FONT;
+// Window word 4 (8 in the 64-bit DLL): moveable local block with the field name, or 0.
+constexpr int kGtextFieldWord = static_cast<int>(ByArch(4, 8));
 
 #endif

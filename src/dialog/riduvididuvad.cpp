@@ -5,16 +5,19 @@
 // the automatic status bar. Everything else goes to DefDlgProcA, so the
 // application's dialog procedure works as in any dialog.
 #include "core/accessible.h"
+#include "core/arch.h"
 #include "core/draw3d.h"
 #include "core/library.h"
 
 namespace {
 
-constexpr int kBrushWord = BDWL_BRUSH;
-constexpr int kIconWord = BDWL_ICON;
-constexpr int kDataWord = BDWL_DATA;
-static_assert(kBrushWord == 30 && kIconWord == 34 && kDataWord == 38, "the class's window words");
-static_assert(kDataWord + 4 == DLGWINDOWEXTRA + 12, "three words after the dialog manager's");
+constexpr int kBrushWord = BDWLP_BRUSH;
+constexpr int kIconWord = BDWLP_ICON;
+constexpr int kDataWord = BDWLP_DATA;
+static_assert(kBrushWord == 30 && kIconWord == ByArch(34, 38) && kDataWord == ByArch(38, 46),
+              "the class's window words");
+static_assert(kDataWord + sizeof(LONG_PTR) == DLGWINDOWEXTRA + ByArch(12, 24),
+              "three words after the dialog manager's");
 
 constexpr COLORREF kLightGray = RGB(192, 192, 192);
 
@@ -22,7 +25,7 @@ HBRUSH LightGrayBrush() { return static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH
 
 HBRUSH BackgroundBrush(HWND dialog)
 {
-    HBRUSH brush = reinterpret_cast<HBRUSH>(GetWindowLongA(dialog, kBrushWord));
+    HBRUSH brush = reinterpret_cast<HBRUSH>(GetWindowLongPtrA(dialog, kBrushWord));
     return brush ? brush : LightGrayBrush();
 }
 
@@ -78,7 +81,7 @@ LRESULT CommonPath(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT OnPaint(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
-    HICON icon = reinterpret_cast<HICON>(GetWindowLongA(dialog, kIconWord));
+    HICON icon = reinterpret_cast<HICON>(GetWindowLongPtrA(dialog, kIconWord));
     if (!IsIconic(dialog) || !icon)
         return CommonPath(dialog, WM_PAINT, wParam, lParam);
     PAINTSTRUCT ps;
@@ -130,21 +133,21 @@ LRESULT CALLBACK RiduvididuvadWndProc(HWND dialog, UINT message, WPARAM wParam, 
     case WM_CTLCOLORSTATIC:
         return OnControlColour(reinterpret_cast<HDC>(wParam));
     case BDM_SETBRUSH:
-        SetWindowLongA(dialog, kBrushWord, static_cast<LONG>(wParam));
+        SetWindowLongPtrA(dialog, kBrushWord, static_cast<LONG_PTR>(wParam));
         InvalidateRect(dialog, nullptr, TRUE);
         break;
     case BDM_GETBRUSH:
-        return GetWindowLongA(dialog, kBrushWord);
+        return GetWindowLongPtrA(dialog, kBrushWord);
     case BDM_SETICON:
-        SetWindowLongA(dialog, kIconWord, static_cast<LONG>(wParam));
+        SetWindowLongPtrA(dialog, kIconWord, static_cast<LONG_PTR>(wParam));
         break;
     case BDM_GETICON:
-        return GetWindowLongA(dialog, kIconWord);
+        return GetWindowLongPtrA(dialog, kIconWord);
     case BDM_SETDATA:
-        SetWindowLongA(dialog, kDataWord, static_cast<LONG>(lParam));
+        SetWindowLongPtrA(dialog, kDataWord, lParam);
         break;
     case BDM_GETDATA:
-        return GetWindowLongA(dialog, kDataWord);
+        return GetWindowLongPtrA(dialog, kDataWord);
     case WM_GETOBJECT:
         // The application's dialog procedure may serve an object of its own.
         if (const LRESULT own = CommonPath(dialog, message, wParam, lParam))

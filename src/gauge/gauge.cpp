@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kRangeWord = GGWL_RANGE;
 constexpr int kPositionWord = GGWL_POSITION;
-constexpr int kFontWord = GGWL_FONT;
+constexpr int kFontWord = GGWLP_FONT;
 
 HPEN SolidPen(int sysColor) { return CreatePen(PS_SOLID, 1, GetSysColor(sysColor)); }
 
@@ -141,7 +141,7 @@ void DrawScale(HDC dc, const GaugeLayout& g, const RECT& client)
     }
 }
 
-HGDIOBJ GaugeFont(HWND window) { return reinterpret_cast<HGDIOBJ>(GetWindowLongA(window, kFontWord)); }
+HGDIOBJ GaugeFont(HWND window) { return reinterpret_cast<HGDIOBJ>(GetWindowLongPtrA(window, kFontWord)); }
 
 // Where the parts go, measured in the font selected in dc.
 GaugeLayout MeasureGauge(HWND window, HDC dc, const RECT& client, bool hasCaption)
@@ -310,7 +310,7 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_ERASEBKGND:
         return EraseGauge(window, reinterpret_cast<HDC>(wParam));
     case WM_SETFONT:
-        SetWindowLongA(window, kFontWord, static_cast<LONG>(wParam));
+        SetWindowLongPtrA(window, kFontWord, static_cast<LONG_PTR>(wParam));
         if (lParam)
             InvalidateRect(window, nullptr, TRUE);
         return 0;

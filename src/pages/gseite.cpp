@@ -28,7 +28,7 @@ void OnCreate(HWND window, SwitchLock& s, const CREATESTRUCTA* cs)
     if (!s)
         return;
     HWND parent = GetParent(window);
-    auto module = parent ? reinterpret_cast<HINSTANCE>(GetWindowLongA(parent, GWL_HINSTANCE)) : nullptr;
+    auto module = parent ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)) : nullptr;
     if (!module)
         module = ProcessModule();
     s->destroyFlag = NullQuery(window);

@@ -8,13 +8,15 @@
 #include <cstddef>
 
 #include "core/record.h"
+#include "core/arch.h"
 #include "pages/gseitelayout.h"
 #include "vomex32.h"
 
 // Window words of a switcher.
-constexpr int kSwitchDataWord = 4;   // handle of the SwitchData block
-constexpr int kHookedProcWord = 8;   // the parent's previous window procedure, or 0
-constexpr int kPageDataWord = 12;    // data of the page procedure being called
+// Pointer-sized from index 4 (8 in the 64-bit DLL) on.
+constexpr int kSwitchDataWord = static_cast<int>(ByArch(4, 8));  // handle of the SwitchData block
+constexpr int kHookedProcWord = GSWLP_PREVPROC;  // the parent's previous window procedure, or 0
+constexpr int kPageDataWord = GSWLP_PAGEDATA;    // data of the page procedure being called
 
 constexpr int kPageNameSize = 14;    // 13 characters and the terminator
 constexpr int kCaptionSize = 200;    // the caption of a page's tab
@@ -27,7 +29,7 @@ struct SwitchData {
     HLOCAL pageRecords[kMaxPages];
     HWND tabs[kMaxPages];
     PAGEPROC pageProcs[kMaxPages];
-    LONG procData[kMaxPages];
+    LONG_PTR procData[kMaxPages];
     char pageNames[kMaxPages][kPageNameSize];
     LONG destroyFlag;                // destroying the switcher destroys the page controls
     HBITMAP tabBitmap;               // owned
@@ -37,15 +39,15 @@ static_assert(offsetof(SwitchData, pageCount) == 0, "SwitchData layout");
 static_assert(offsetof(SwitchData, currentPage) == 4, "SwitchData layout");
 static_assert(offsetof(SwitchData, pageArea) == 8, "SwitchData layout");
 static_assert(offsetof(SwitchData, font) == 24, "SwitchData layout");
-static_assert(offsetof(SwitchData, pageRecords) == 28, "SwitchData layout");
-static_assert(offsetof(SwitchData, tabs) == 68, "SwitchData layout");
-static_assert(offsetof(SwitchData, pageProcs) == 108, "SwitchData layout");
-static_assert(offsetof(SwitchData, procData) == 148, "SwitchData layout");
-static_assert(offsetof(SwitchData, pageNames) == 188, "SwitchData layout");
-static_assert(offsetof(SwitchData, destroyFlag) == 328, "SwitchData layout");
-static_assert(offsetof(SwitchData, tabBitmap) == 332, "SwitchData layout");
-static_assert(offsetof(SwitchData, tabHeight) == 336, "SwitchData layout");
-static_assert(sizeof(SwitchData) == 340, "SwitchData layout");
+static_assert(offsetof(SwitchData, pageRecords) == ByArch(28, 32), "SwitchData layout");
+static_assert(offsetof(SwitchData, tabs) == ByArch(68, 112), "SwitchData layout");
+static_assert(offsetof(SwitchData, pageProcs) == ByArch(108, 192), "SwitchData layout");
+static_assert(offsetof(SwitchData, procData) == ByArch(148, 272), "SwitchData layout");
+static_assert(offsetof(SwitchData, pageNames) == ByArch(188, 352), "SwitchData layout");
+static_assert(offsetof(SwitchData, destroyFlag) == ByArch(328, 492), "SwitchData layout");
+static_assert(offsetof(SwitchData, tabBitmap) == ByArch(332, 496), "SwitchData layout");
+static_assert(offsetof(SwitchData, tabHeight) == ByArch(336, 504), "SwitchData layout");
+static_assert(sizeof(SwitchData) == ByArch(340, 512), "SwitchData layout");
 
 // One page: its controls in template order, its anchor and its texts. The
 // block holds windowCount handles behind the fixed fields.
@@ -57,11 +59,11 @@ struct PageRecord {
     HLOCAL textBlock;                // PageText records, or null
 };
 static_assert(offsetof(PageRecord, windowCount) == 0, "PageRecord layout");
-static_assert(offsetof(PageRecord, anchor) == 4, "PageRecord layout");
-static_assert(offsetof(PageRecord, loadWidth) == 8, "PageRecord layout");
-static_assert(offsetof(PageRecord, anchorWidth) == 16, "PageRecord layout");
-static_assert(offsetof(PageRecord, textBlock) == 24, "PageRecord layout");
-static_assert(sizeof(PageRecord) == 28, "PageRecord layout");
+static_assert(offsetof(PageRecord, anchor) == ByArch(4, 8), "PageRecord layout");
+static_assert(offsetof(PageRecord, loadWidth) == ByArch(8, 16), "PageRecord layout");
+static_assert(offsetof(PageRecord, anchorWidth) == ByArch(16, 24), "PageRecord layout");
+static_assert(offsetof(PageRecord, textBlock) == ByArch(24, 32), "PageRecord layout");
+static_assert(sizeof(PageRecord) == ByArch(28, 40), "PageRecord layout");
 
 // The window list right behind the fixed fields.
 inline HWND* PageWindows(PageRecord* r) { return reinterpret_cast<HWND*>(r + 1); }

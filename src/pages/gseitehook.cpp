@@ -22,7 +22,7 @@ bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam,
     if (!s)
         return false;
     PAGEPROC procs[kMaxPages] = {};
-    LONG data[kMaxPages] = {};
+    LONG_PTR data[kMaxPages] = {};
     int count = 0;
     for (int i = 0; i < s->pageCount && i < kMaxPages; ++i) {
         if (s->pageProcs[i]) {
@@ -31,7 +31,7 @@ bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam,
         }
     }
     for (int k = 0; k < count && s.Alive(); ++k) {
-        SetWindowLongA(switcher, kPageDataWord, data[k]);
+        SetWindowLongPtrA(switcher, kPageDataWord, data[k]);
         result = procs[k](parent, message, wParam, lParam);
         if (result)
             return true;
@@ -70,7 +70,7 @@ LRESULT CALLBACK ParentHookProc(HWND parent, UINT message, WPARAM wParam, LPARAM
     HWND switcher = PageSwitcherAtom ? static_cast<HWND>(GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)))
                                      : nullptr;
     if (switcher) {
-        if (const LONG previous = GetWindowLongA(switcher, kHookedProcWord))
+        if (const LONG_PTR previous = GetWindowLongPtrA(switcher, kHookedProcWord))
             next = reinterpret_cast<WNDPROC>(previous);
         LRESULT result = 0;
         if (CallPageProcedures(switcher, parent, message, wParam, lParam, result))
@@ -80,8 +80,8 @@ LRESULT CALLBACK ParentHookProc(HWND parent, UINT message, WPARAM wParam, LPARAM
     }
     if (message == WM_NCDESTROY && !switcher) {
         RemovePropA(parent, kHookNextProp);
-        if (next && reinterpret_cast<WNDPROC>(GetWindowLongA(parent, GWL_WNDPROC)) == ParentHookProc)
-            SetWindowLongA(parent, GWL_WNDPROC, reinterpret_cast<LONG>(next));
+        if (next && reinterpret_cast<WNDPROC>(GetWindowLongPtrA(parent, GWLP_WNDPROC)) == ParentHookProc)
+            SetWindowLongPtrA(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
     }
     return next ? CallWindowProcA(next, parent, message, wParam, lParam)
                 : DefWindowProcA(parent, message, wParam, lParam);
@@ -94,12 +94,12 @@ void HookParent(HWND window, HWND parent)
     if (!parent || !PageSwitcherAtom || GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)) ||
         GetPropA(parent, kHookNextProp))
         return;
-    const LONG previous = GetWindowLongA(parent, GWL_WNDPROC);
+    const LONG_PTR previous = GetWindowLongPtrA(parent, GWLP_WNDPROC);
     if (!SetPropA(parent, MAKEINTATOM(PageSwitcherAtom), window))
         return;
     SetPropA(parent, kHookNextProp, reinterpret_cast<HANDLE>(previous));
-    SetWindowLongA(window, kHookedProcWord, previous);
-    SetWindowLongA(parent, GWL_WNDPROC, reinterpret_cast<LONG>(ParentHookProc));
+    SetWindowLongPtrA(window, kHookedProcWord, previous);
+    SetWindowLongPtrA(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ParentHookProc));
 }
 
 // Gives the parent its procedure back and lets a later switcher take it
@@ -107,14 +107,14 @@ void HookParent(HWND window, HWND parent)
 // hook stays in its chain and passes everything on.
 void UnhookParent(HWND window, HWND parent)
 {
-    const LONG previous = GetWindowLongA(window, kHookedProcWord);
-    if (!parent || HIWORD(previous) == 0)
+    const LONG_PTR previous = GetWindowLongPtrA(window, kHookedProcWord);
+    if (!parent || (static_cast<ULONG_PTR>(previous) >> 16) == 0)
         return;
     if (PageSwitcherAtom && GetPropA(parent, MAKEINTATOM(PageSwitcherAtom)) == window)
         RemovePropA(parent, MAKEINTATOM(PageSwitcherAtom));
-    if (reinterpret_cast<WNDPROC>(GetWindowLongA(parent, GWL_WNDPROC)) == ParentHookProc) {
-        SetWindowLongA(parent, GWL_WNDPROC, previous);
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(parent, GWLP_WNDPROC)) == ParentHookProc) {
+        SetWindowLongPtrA(parent, GWLP_WNDPROC, previous);
         RemovePropA(parent, kHookNextProp);
     }
-    SetWindowLongA(window, kHookedProcWord, 0);
+    SetWindowLongPtrA(window, kHookedProcWord, 0);
 }

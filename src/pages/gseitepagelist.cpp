@@ -61,7 +61,7 @@ bool AddPage(HWND window, SwitchLock& s, HINSTANCE module, LPCSTR name)
     if (i >= kMaxPages)
         return true;
     char caption[kCaptionSize] = "";
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     HLOCAL record = LoadPageTemplate(module, name, window, instance, s->pageArea, caption, s->tabHeight);
     if (!record)
         return s.Alive();

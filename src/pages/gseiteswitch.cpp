@@ -65,9 +65,11 @@ void ShowPage(Batch& batch, HLOCAL& record)
 
 }  // namespace
 
+// Above the low word the whole value counts: a 64-bit pointer may have a
+// high word of 0.
 int PageIndex(const SwitchData& s, LPARAM id)
 {
-    if (HIWORD(id) == 0) {
+    if ((static_cast<ULONG_PTR>(id) >> 16) == 0) {
         const int i = LOWORD(id);
         return i < s.pageCount ? i : -1;
     }

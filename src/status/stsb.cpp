@@ -23,7 +23,7 @@ StatusClock Clock = SystemClock;
 
 HINSTANCE ModuleOf(HWND window)
 {
-    return reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE));
+    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
 }
 
 // The string resource id of the dialog's module, empty when missing. text

@@ -15,6 +15,22 @@ namespace {
 constexpr COLORREF kAlertColour = RGB(128, 0, 0);  // text after "!"
 constexpr COLORREF kGoodColour = RGB(0, 128, 0);   // text after "?"
 
+// A window word as SFM_GETWORD answers it: the field's own words and the
+// system's 32-bit ones sign-extended, the system's handle and pointer words
+// whole (in the 64-bit DLL they are wider than a LONG).
+LRESULT ReadWord(HWND window, int index)
+{
+    switch (index) {
+    case GWLP_WNDPROC:
+    case GWLP_HINSTANCE:
+    case GWLP_HWNDPARENT:
+    case GWLP_ID:
+    case GWLP_USERDATA:
+        return GetWindowLongPtrA(window, index);
+    }
+    return GetWindowLongA(window, index);
+}
+
 LONG FieldWord(HWND field, int index)
 {
     return static_cast<LONG>(SendMessageA(field, SFM_GETWORD, static_cast<WPARAM>(index), 0));
@@ -195,13 +211,13 @@ LRESULT CALLBACK VoStsfWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             PaintStatusField(window, reinterpret_cast<HDC>(wParam));
         return 0;
     case SFM_GETWORD:
-        return GetWindowLongA(window, static_cast<int>(wParam));
+        return ReadWord(window, static_cast<int>(wParam));
     case SFM_SETWORD:
         // Only the field's own words: a negative index would let any sender,
         // another process too, replace the window procedure or the style.
         if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) <= kFieldExtraBytes - 4)
             SetWindowLongA(window, static_cast<int>(wParam), static_cast<LONG>(lParam));
-        return GetWindowLongA(window, static_cast<int>(wParam));
+        return ReadWord(window, static_cast<int>(wParam));
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

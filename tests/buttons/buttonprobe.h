@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/arch.h"
 #include "vomex32.h"
 
 namespace probe {
@@ -23,12 +24,13 @@ struct ButtonBlock {
     DWORD textSize;
     char fieldName[20];
 };
-static_assert(offsetof(ButtonBlock, fieldName) == 28 && sizeof(ButtonBlock) == 48, "block layout");
+static_assert(offsetof(ButtonBlock, fieldName) == ByArch(28, 40) && sizeof(ButtonBlock) == ByArch(48, 64),
+              "block layout");
 
 inline ButtonBlock ReadBlock(HWND button)
 {
     ButtonBlock b{};
-    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongA(button, 8));
+    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(button, 8));
     if (void* p = h ? LocalLock(h) : nullptr) {
         b = *static_cast<ButtonBlock*>(p);
         LocalUnlock(h);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/arch.h"
 #include "support/colours.h"
 #include "support/testbed.h"
 #include "vomex32.h"
@@ -21,8 +22,8 @@ struct CheckBlock {
     char fieldName[21];
     HWND owner;
 };
-static_assert(offsetof(CheckBlock, font) == 16 && offsetof(CheckBlock, fieldName) == 20 &&
-                  offsetof(CheckBlock, owner) == 44 && sizeof(CheckBlock) == 48,
+static_assert(offsetof(CheckBlock, font) == ByArch(16, 32) && offsetof(CheckBlock, fieldName) == ByArch(20, 40) &&
+                  offsetof(CheckBlock, owner) == ByArch(44, 64) && sizeof(CheckBlock) == ByArch(48, 72),
               "block layout");
 
 // The creation parameter of a tab.
@@ -34,7 +35,7 @@ struct TabParams {
 inline CheckBlock ReadBlock(HWND check)
 {
     CheckBlock b{};
-    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongA(check, 8));
+    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(check, 8));
     if (void* p = h ? LocalLock(h) : nullptr) {
         b = *static_cast<CheckBlock*>(p);
         LocalUnlock(h);

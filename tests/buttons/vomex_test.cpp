@@ -219,7 +219,7 @@ TEST_F(Vomex, StateWordAndWindowWordsAtCreation)
         HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20);
         EXPECT_EQ(probe::State(b), c.state);
         EXPECT_EQ(GetWindowLongA(b, 0), 0);
-        EXPECT_NE(GetWindowLongA(b, 8), 0);
+        EXPECT_NE(GetWindowLongPtrA(b, 8), 0);
         DestroyWindow(b);
     }
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Checks the DLL's export table (plain names at fixed ordinals), that it
-imports only system DLLs, that its mingw-w64 import library carries the
-decorated stdcall names that callers link against, and that its COFF import
-library has one member per export, asking the loader for the name the DLL
-exports, with the decorated symbols callers link against.
+imports only system DLLs and is built for its architecture, that its
+mingw-w64 import library carries the names that callers link against, and
+that its COFF import library has one member per export, asking the loader
+for the name the DLL exports, with the symbols callers link against. The
+32-bit DLL's callers link against decorated stdcall names (_Name@n), the
+64-bit DLL's against the plain names: x86-64 has one calling convention.
 
-    check_exports.py <dll> <mingw-w64 import library> <COFF import library>"""
+    check_exports.py <dll> <mingw-w64 import library> <COFF import library>
+                     <i686-w64-mingw32|x86_64-w64-mingw32>"""
 import re
 import subprocess
 import sys
@@ -20,9 +23,13 @@ EXPECTED = {
 SYSTEM = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "MSVCRT.DLL"}
 
 
-def check_coff_library(library, exports, arguments):
+FORMAT = {"i686-w64-mingw32": "pei-i386", "x86_64-w64-mingw32": "pei-x86-64"}
+
+
+def check_coff_library(library, exports, arguments, decorated):
     """Short import members: the loader asks for the symbol without its
-    leading '_' and '@n' ("undecorate"), by name, with the ordinal as hint."""
+    leading '_' and '@n' ("undecorate"; plain names need no undecorating),
+    by name, with the ordinal as hint."""
     dump = subprocess.run(["llvm-readobj", library], check=True,
                           capture_output=True, text=True).stdout
     members = {}
@@ -32,8 +39,15 @@ def check_coff_library(library, exports, arguments):
             continue
         symbols = re.findall(r"Symbol: (\S+)", block)
         code = [s for s in symbols if not s.startswith("__imp_")]
-        if "Name type: undecorate" not in block or "Type: code" not in block or len(code) != 1:
+        name_type = "Name type: undecorate" if decorated else "Name type: name"
+        if name_type not in block or "Type: code" not in block or len(code) != 1:
             problems.append(f"COFF import library: unexpected member {block.splitlines()[0]}: {symbols}")
+            continue
+        if not decorated:
+            if "__imp_" + code[0] not in symbols:
+                problems.append(f"COFF import library: {symbols} are not a symbol and its __imp_ pointer")
+                continue
+            members[code[0]] = arguments.get(code[0])
             continue
         m = re.fullmatch(r"_(\w+)@(\d+)", code[0])
         if not m or "__imp_" + code[0] not in symbols:
@@ -49,8 +63,9 @@ def check_coff_library(library, exports, arguments):
     return problems
 
 
-def main(dll, implib, coff):
-    dump = subprocess.run(["i686-w64-mingw32-objdump", "-p", dll], check=True,
+def main(dll, implib, coff, triple):
+    decorated = triple.startswith("i686")
+    dump = subprocess.run([f"{triple}-objdump", "-p", dll], check=True,
                           capture_output=True, text=True).stdout
     exports = {}
     base = int(re.search(r"Ordinal Base (\d+)", dump).group(1))
@@ -58,6 +73,8 @@ def main(dll, implib, coff):
     for m in re.finditer(r"\[\s*(\d+)\]\s+(\S+)", section):
         exports[int(m.group(1)) + base] = m.group(2)
     problems = []
+    if f"file format {FORMAT[triple]}" not in dump:
+        problems.append(f"{dll} is not a {FORMAT[triple]} file")
     want = {o: n for o, (n, _) in EXPECTED.items()}
     if exports != want:
         problems.append(f"exports {sorted(exports.items())} != {sorted(want.items())}")
@@ -65,12 +82,13 @@ def main(dll, implib, coff):
     if not imports <= SYSTEM:
         problems.append(f"imports beyond the system DLLs: {sorted(imports - SYSTEM)}")
 
-    symbols = subprocess.run(["i686-w64-mingw32-nm", implib], check=True,
-                             capture_output=True, text=True).stdout
+    symbols = subprocess.run([f"{triple}-nm", implib], check=True,
+                             capture_output=True, text=True).stdout.split()
     for name, args in EXPECTED.values():
-        if f"_{name}@{args}" not in symbols:
-            problems.append(f"import library lacks _{name}@{args}")
-    problems += check_coff_library(coff, exports, {n: a for n, a in EXPECTED.values()})
+        symbol = f"_{name}@{args}" if decorated else name
+        if symbol not in symbols or f"__imp_{symbol}" not in symbols:
+            problems.append(f"import library lacks {symbol}")
+    problems += check_coff_library(coff, exports, {n: a for n, a in EXPECTED.values()}, decorated)
     for p in problems:
         print(p)
     print("exports:", sorted(exports.items()))
@@ -79,6 +97,6 @@ def main(dll, implib, coff):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))

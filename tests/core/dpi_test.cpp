@@ -294,7 +294,7 @@ TEST_F(DpiTexts, GaugePercentageStaysInsideItsBar)
     EXPECT_LT(ink.bottom - 1, bottom);
     // And the whole text is there: at least as wide and tall as the font's
     // black ink (smoothed edges may add a pixel).
-    const HFONT font = reinterpret_cast<HFONT>(GetWindowLongA(g, GGWL_FONT));
+    const HFONT font = reinterpret_cast<HFONT>(GetWindowLongPtrA(g, GGWLP_FONT));
     const SIZE reference = ReferenceInk(font, "35 %");
     EXPECT_GE(ink.right - ink.left, reference.cx);
     EXPECT_LE(ink.right - ink.left, reference.cx + 2);

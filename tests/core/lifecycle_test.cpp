@@ -2,6 +2,7 @@
 // registered message names.
 #include <gtest/gtest.h>
 
+#include "core/arch.h"
 #include "support/testbed.h"
 
 namespace {
@@ -15,21 +16,24 @@ struct ClassCase {
     HBRUSH brush;
 };
 
+int Extra(int win32, int win64) { return static_cast<int>(ByArch(win32, win64)); }
 HBRUSH Stock(int which) { return static_cast<HBRUSH>(GetStockObject(which)); }
 HBRUSH SysBrush(int colour) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)); }
 
 TEST(ClassRegistry, AllNineClassesAreGlobalWithTheirStylesBytesAndBrushes)
 {
+    // Extra bytes of the 32-bit DLL, and of the 64-bit one, whose handle
+    // words are 8 bytes wide.
     const ClassCase cases[] = {
-        {VOMEX_CLASS_BUTTON, 0x400B, 12, Stock(LTGRAY_BRUSH)},
-        {VOMEX_CLASS_CHECK, 0x400B, 12, Stock(LTGRAY_BRUSH)},
-        {VOMEX_CLASS_GAUGE, 0x4003, 12, SysBrush(COLOR_WINDOW)},
-        {VOMEX_CLASS_PAGES, 0x4003, 16, nullptr},
+        {VOMEX_CLASS_BUTTON, 0x400B, Extra(12, 16), Stock(LTGRAY_BRUSH)},
+        {VOMEX_CLASS_CHECK, 0x400B, Extra(12, 16), Stock(LTGRAY_BRUSH)},
+        {VOMEX_CLASS_GAUGE, 0x4003, Extra(12, 16), SysBrush(COLOR_WINDOW)},
+        {VOMEX_CLASS_PAGES, 0x4003, Extra(16, 32), nullptr},
         {VOMEX_CLASS_STATUSBAR, 0x4003, 0, SysBrush(COLOR_BTNFACE)},
         {VOMEX_CLASS_STATUSFIELD, 0x4003, 12, SysBrush(COLOR_BTNFACE)},
-        {VOMEX_CLASS_DIALOG, 0x4003, DLGWINDOWEXTRA + 12, nullptr},
-        {VOMEX_CLASS_TEXT, 0x4003, 8, nullptr},
-        {VOMEX_CLASS_DATE, 0x400B, 8, Stock(LTGRAY_BRUSH)},
+        {VOMEX_CLASS_DIALOG, 0x4003, DLGWINDOWEXTRA + Extra(12, 24), nullptr},
+        {VOMEX_CLASS_TEXT, 0x4003, Extra(8, 16), nullptr},
+        {VOMEX_CLASS_DATE, 0x400B, Extra(8, 12), Stock(LTGRAY_BRUSH)},
     };
     const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     for (const ClassCase& c : cases) {

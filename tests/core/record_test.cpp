@@ -92,7 +92,7 @@ protected:
     {
         WNDCLASSA wc{};
         wc.lpfnWndProc = ControlProc;
-        wc.cbWndExtra = 8;
+        wc.cbWndExtra = kWord + sizeof(LONG_PTR);  // the record's handle is pointer-sized
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "RecordTestControl";
         RegisterClassA(&wc);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arch.h"
 #include "support/fixtures.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
@@ -19,7 +20,7 @@ TEST(GshedFromTheDll, ClassMessagesAndPainting)
     WNDCLASSA wc{};
     ASSERT_TRUE(GetClassInfoA(GetModuleHandleA("vomex32.dll"), VOMEX_CLASS_DATE, &wc));
     EXPECT_NE(wc.style & CS_DBLCLKS, 0u);
-    EXPECT_EQ(wc.cbWndExtra, 8);
+    EXPECT_EQ(wc.cbWndExtra, static_cast<int>(ByArch(8, 12)));
 
     testbed::Parent parent(420, 320);
     HWND c = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_DATE, ",DATUM", 0, 10, 10, 340, 260, 42);

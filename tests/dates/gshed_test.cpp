@@ -1002,8 +1002,8 @@ TEST_F(Gshed, NoGdiObjectLeaksOverManyControls)
 TEST_F(Gshed, WithoutABlockOnlyTheDefaultProcessingRemains)
 {
     HWND c = Create(",D");
-    const LONG block = GetWindowLongA(c, kGshedBlockWord);
-    SetWindowLongA(c, kGshedBlockWord, 0);
+    const LONG_PTR block = GetWindowLongPtrA(c, kGshedBlockWord);
+    SetWindowLongPtrA(c, kGshedBlockWord, 0);
     DATEREC d = D(5, 3, 2020);
     char text[16] = "unchanged";
     EXPECT_EQ(SendMessageA(c, GSHM_SETDATE, 0, reinterpret_cast<LPARAM>(&d)), 0);
@@ -1024,7 +1024,7 @@ TEST_F(Gshed, WithoutABlockOnlyTheDefaultProcessingRemains)
     UpdateWindow(c);
     // Not even the clicks' focus: that is the block's handling too.
     EXPECT_TRUE(Sent(c, {}));
-    SetWindowLongA(c, kGshedBlockWord, block);
+    SetWindowLongPtrA(c, kGshedBlockWord, block);
     EXPECT_EQ(Show(DateOf(c)), "18.6.2020");
 }
 
@@ -1045,7 +1045,7 @@ TEST_F(Gshed, ParentMayDestroyTheControlFromANotification)
     Victim = c;
     VictimParentProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyOnChosen)));
-    const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(c, kGshedBlockWord));
+    const HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(c, kGshedBlockWord));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(SetDate(c, D(1, 1, 2000)), 1);
     EXPECT_FALSE(IsWindow(c));

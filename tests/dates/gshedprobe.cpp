@@ -61,7 +61,7 @@ void SetHolidays(const char* list) { dates::FillHolidayTable(list); }
 GshedData ReadBlock(HWND control)
 {
     GshedData g{};
-    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongA(control, kGshedBlockWord));
+    HLOCAL h = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(control, kGshedBlockWord));
     if (void* p = h ? LocalLock(h) : nullptr) {
         std::memcpy(&g, p, sizeof g);
         LocalUnlock(h);

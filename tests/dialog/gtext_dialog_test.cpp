@@ -41,7 +41,7 @@ TEST(GtextDialog, ClickThroughTheGroupFrameReachesTheButtonBelow)
 TEST(GtextDialog, PaintsInTheDialogsFont)
 {
     testbed::Dialog dialog(Template());
-    EXPECT_EQ(GetWindowLongA(dialog.Item(kLabel), 0), static_cast<LONG>(SendMessageA(dialog.hwnd(), WM_GETFONT, 0, 0)));
+    EXPECT_EQ(GetWindowLongPtrA(dialog.Item(kLabel), GTWLP_FONT), SendMessageA(dialog.hwnd(), WM_GETFONT, 0, 0));
 }
 
 }  // namespace

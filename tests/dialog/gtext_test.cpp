@@ -351,14 +351,14 @@ TEST(Gtext, FontFromSetFontUnlessControlFont)
     HWND own = panel.Text("A", 0, 10, 10, 80, 20);
     HWND library = panel.Text("A", GTS_CTLFONT, 10, 40, 80, 20);
     HFONT font = CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    EXPECT_EQ(GetWindowLongA(own, 0), reinterpret_cast<LONG>(SystemFont()));
-    const LONG libraryFont = GetWindowLongA(library, 0);
+    EXPECT_EQ(GetWindowLongPtrA(own, GTWLP_FONT), reinterpret_cast<LONG_PTR>(SystemFont()));
+    const LONG_PTR libraryFont = GetWindowLongPtrA(library, GTWLP_FONT);
     EXPECT_NE(libraryFont, 0);
-    EXPECT_NE(libraryFont, reinterpret_cast<LONG>(SystemFont()));
+    EXPECT_NE(libraryFont, reinterpret_cast<LONG_PTR>(SystemFont()));
     SendMessageA(own, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageA(library, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    EXPECT_EQ(GetWindowLongA(own, 0), reinterpret_cast<LONG>(font));
-    EXPECT_EQ(GetWindowLongA(library, 0), libraryFont);
+    EXPECT_EQ(GetWindowLongPtrA(own, GTWLP_FONT), reinterpret_cast<LONG_PTR>(font));
+    EXPECT_EQ(GetWindowLongPtrA(library, GTWLP_FONT), libraryFont);
     testbed::PumpMessages();
     // The new font paints: a taller text.
     const SIZE ext = testbed::TextExtent(own, font, "A");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/arch.h"
 #include "support/colours.h"
 #include "support/dcstate.h"
 #include "support/dialog.h"
@@ -174,13 +175,15 @@ TEST_F(DialogClass, WindowWordsRoundTrip)
 {
     testbed::Dialog d(Template());
     HWND w = d.hwnd();
-    EXPECT_EQ(GetClassLongA(w, GCL_CBWNDEXTRA), DLGWINDOWEXTRA + 12);
+    EXPECT_EQ(GetClassLongA(w, GCL_CBWNDEXTRA), DLGWINDOWEXTRA + ByArch(12, 24));
     EXPECT_EQ(SendMessageA(w, BDM_GETDATA, 0, 0), 0);
     EXPECT_EQ(SendMessageA(w, BDM_GETICON, 0, 0), 0);
-    for (LONG value : {LONG(0x12345678), LONG(-1), LONG(0)}) {
+    // The value is pointer-sized: in the 64-bit DLL the high half is kept too.
+    const auto wide = static_cast<LONG_PTR>(0x7A5B3C1D12345678ULL & static_cast<ULONG_PTR>(-1));
+    for (LONG_PTR value : {LONG_PTR(0x12345678), LONG_PTR(-1), LONG_PTR(0), wide}) {
         SendMessageA(w, BDM_SETDATA, 99, value);  // wParam is ignored
         EXPECT_EQ(SendMessageA(w, BDM_GETDATA, 0, 0), value);
-        EXPECT_EQ(GetWindowLongA(w, BDWL_DATA), value);
+        EXPECT_EQ(GetWindowLongPtrA(w, BDWLP_DATA), value);
     }
     HICON icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_HAND));
     d.Pump();
@@ -188,10 +191,10 @@ TEST_F(DialogClass, WindowWordsRoundTrip)
     RECT update;
     EXPECT_FALSE(GetUpdateRect(w, &update, FALSE));  // no repaint
     EXPECT_EQ(SendMessageA(w, BDM_GETICON, 0, 0), reinterpret_cast<LRESULT>(icon));
-    EXPECT_EQ(GetWindowLongA(w, BDWL_ICON), reinterpret_cast<LONG>(icon));
+    EXPECT_EQ(GetWindowLongPtrA(w, BDWLP_ICON), reinterpret_cast<LONG_PTR>(icon));
     HBRUSH brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     SendMessageA(w, BDM_SETBRUSH, reinterpret_cast<WPARAM>(brush), 0);
-    EXPECT_EQ(GetWindowLongA(w, BDWL_BRUSH), reinterpret_cast<LONG>(brush));
+    EXPECT_EQ(GetWindowLongPtrA(w, BDWLP_BRUSH), reinterpret_cast<LONG_PTR>(brush));
     // The dialog manager's own words are still its own.
     EXPECT_EQ(SendMessageA(w, DM_GETDEFID, 0, 0) >> 16, DC_HASDEFID);
 }

@@ -5,7 +5,9 @@ against examples/quickstart:
 - every constant, type and function of vomex32.h is named in docs/;
 - every library constant named in docs/ (style bits, messages, notification
   codes, window words, identifiers, class and registered-message names) is in
-  the header, and where a table gives it a value, the header's value;
+  the header, and where a table gives it a value, the header's value: the
+  32-bit value in the value column, the 64-bit value in a column headed
+  "64-bit";
 - every class has its page, every picture a page shows exists and every
   picture under docs/images is shown, a compressed PNG file;
 - the README's "Using the library" shows examples/quickstart exactly.
@@ -17,16 +19,40 @@ import struct
 import sys
 
 PREFIXES = ("VOMEX_CLASS", "BWMSTR", "BWM", "CST", "VXS", "VXM", "VCS", "GGS", "GGM", "GGWL",
-            "GSS", "GSM", "GSN", "SFM", "BDS", "BDM", "BDWL", "GTS", "GSHS", "GSHM", "GSHN",
-            "IDB", "IDT", "IDC")
+            "GGWLP", "GSS", "GSM", "GSN", "GSWLP", "SFM", "BDS", "BDM", "BDWL", "BDWLP", "GTS",
+            "GTWLP", "GSHS", "GSHM", "GSHN", "GSHWL", "IDB", "IDT", "IDC")
 CONSTANT = re.compile(r"\b(?:%s)_[A-Z0-9_]*[A-Z0-9]\b" % "|".join(PREFIXES))
 PLATFORM = {"WM_USER": 0x0400, "DLGWINDOWEXTRA": 30}
 NOT_PUBLIC = {"VOMEX32_H", "VOMEX_DATEREC_DEFINED"}
 
 
-def header_names(text):
-    """Returns ({constant: value}, other public names)."""
+def for_architecture(text, win64):
+    """The header as the compiler sees it for one architecture: the blocks
+    under #ifdef _WIN64 / #ifndef _WIN64 / #else kept or dropped, every other
+    line kept."""
+    kept, stack = [], []
+    for line in text.splitlines():
+        m = re.match(r"\s*#\s*(ifdef|ifndef|if|else|endif)\b\s*(\w*)", line)
+        if m and m.group(1) in ("ifdef", "ifndef") and m.group(2) == "_WIN64":
+            stack.append(win64 if m.group(1) == "ifdef" else not win64)
+            continue
+        if m and m.group(1) in ("ifdef", "ifndef", "if"):
+            stack.append(None)
+        elif m and m.group(1) == "else" and stack and stack[-1] is not None:
+            stack[-1] = not stack[-1]
+            continue
+        elif m and m.group(1) == "endif" and stack:
+            if stack.pop() is not None:
+                continue
+        if all(s is not False for s in stack):
+            kept.append(line)
+    return "\n".join(kept)
+
+
+def header_names(text, win64=False):
+    """Returns ({constant: value}, other public names) of one architecture."""
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    text = for_architecture(text, win64)
     constants = {}
     for m in re.finditer(r"^#define\s+(\w+)\s*(.*)$", text, re.M):
         name, value = m.group(1), m.group(2).strip()
@@ -56,14 +82,25 @@ def number(cell):
     return value + 0x400 if cell.startswith("WM_USER") else value
 
 
-def table_rows(text):
+def table_rows(text, headings=None):
+    """The rows of every table; the first row of each also goes to headings
+    (a list, one entry per row yielded) when given."""
+    heading = []
+    previous = ""
     for line in text.splitlines():
+        if line.startswith("|") and not previous.startswith("|"):
+            heading = [c.strip() for c in line.strip().strip("|").split("|")]
+        previous = line
         if line.startswith("|") and not re.match(r"\|\s*-", line):
+            if headings is not None:
+                headings.append(heading)
             yield [c.strip() for c in line.strip().strip("|").split("|")]
 
 
-def check_tables(page, text, constants, problems):
-    for cells in table_rows(text):
+def check_tables(page, text, constants, constants64, problems):
+    headings = []
+    for cells in table_rows(text, headings):
+        heading = headings[-1]
         if len(cells) < 2:
             continue
         first = re.fullmatch(r"`(\w+)`", cells[0])
@@ -73,6 +110,13 @@ def check_tables(page, text, constants, problems):
             got = number(cells[1])
             if got is not None and got != want:
                 problems.append(f"{page}: {first.group(1)} is given as {cells[1]}, the header says {want:#x}")
+        if (first and first.group(1) in constants64 and len(cells) > 2 and len(heading) > 2
+                and "64-bit" in heading[2]):
+            want = constants64.get(first.group(1))
+            got = number(cells[2])
+            if got is not None and got != want:
+                problems.append(f"{page}: {first.group(1)} is given as {cells[2]} in the 64-bit DLL, "
+                                f"the header says {want}")
         if second and second.group(1) in constants:
             want = constants[second.group(1)]
             quoted = re.fullmatch(r'"([^"]+)"', cells[0])
@@ -113,7 +157,9 @@ def check_png(path):
 
 def main(source):
     with open(os.path.join(source, "include", "vomex32.h"), encoding="cp1252") as f:
-        constants, others = header_names(f.read())
+        header = f.read()
+    constants, others = header_names(header)
+    constants64, others64 = header_names(header, win64=True)
     docs = os.path.join(source, "docs")
     pages = {}
     for name in sorted(os.listdir(docs)):
@@ -126,15 +172,15 @@ def main(source):
     everything = "\n".join(pages.values())
     words = set(re.findall(r"\w+", everything))
 
-    for name in sorted(set(constants) | others):
+    for name in sorted(set(constants) | others | set(constants64) | others64):
         if name not in words:
             problems.append(f"{name} of vomex32.h is not documented")
     for page, text in pages.items():
         for name in sorted(set(CONSTANT.findall(text))):
             public = "BWMSTR_" + name[4:] if name.startswith("BWM_") else name
-            if public not in constants:
+            if public not in constants and public not in constants64:
                 problems.append(f"{page}: {name} is not in vomex32.h")
-        check_tables(page, text, constants, problems)
+        check_tables(page, text, constants, constants64, problems)
 
     titles = {page: text.split("\n", 1)[0] for page, text in pages.items()}
     for name, value in sorted(constants.items()):

@@ -60,7 +60,7 @@ TEST_F(Gauge, WindowWordsHoldRangePositionAndFont)
     HWND g = Make(GGS_TICK50);
     EXPECT_EQ(GetWindowLongA(g, GGWL_RANGE), 100);
     EXPECT_EQ(GetWindowLongA(g, GGWL_POSITION), 0);
-    EXPECT_EQ(GetWindowLongA(g, GGWL_FONT), 0);
+    EXPECT_EQ(GetWindowLongPtrA(g, GGWLP_FONT), 0);
 
     EXPECT_EQ(SendMessageA(g, GGM_SETRANGE, 250, 0), 0);
     EXPECT_EQ(GetWindowLongA(g, GGWL_RANGE), 250);
@@ -77,7 +77,7 @@ TEST_F(Gauge, WindowWordsHoldRangePositionAndFont)
 
     HFONT font = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
     EXPECT_EQ(SendMessageA(g, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0), 0);
-    EXPECT_EQ(GetWindowLongA(g, GGWL_FONT), reinterpret_cast<LONG>(font));
+    EXPECT_EQ(GetWindowLongPtrA(g, GGWLP_FONT), reinterpret_cast<LONG_PTR>(font));
     EXPECT_EQ(SendMessageA(g, WM_GETFONT, 0, 0), 0);  // not handled
 }
 

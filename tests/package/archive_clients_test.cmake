@@ -7,8 +7,11 @@
 #   - an object compiled by mingw-w64 (plain COFF, as cl.exe writes it),
 #     linked by lld-link with /nodefaultlib against lib/vomex32.lib and the
 #     system's import libraries, and run under Wine.
-# Variables: BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE
-foreach(v BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE)
+# The README shows the 32-bit archive; for the 64-bit one (ARCH win64) the
+# recipe runs with the 64-bit archive's name and toolchain file, and the
+# system's import libraries carry plain names.
+# Variables: BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE ARCH
+foreach(v BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE ARCH)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} not set")
   endif()
@@ -52,7 +55,12 @@ if(NOT CMAKE_MATCH_1)
 endif()
 set(recipe ${WORK_DIR}/recipe)
 file(MAKE_DIRECTORY ${recipe})
-file(WRITE ${recipe}/recipe.sh "set -eux\n${CMAKE_MATCH_1}")
+set(steps "${CMAKE_MATCH_1}")
+if(ARCH STREQUAL "win64")
+  string(REPLACE "-win32" "-win64" steps "${steps}")
+  string(REPLACE "mingw-i686.cmake" "mingw-x86_64.cmake" steps "${steps}")
+endif()
+file(WRITE ${recipe}/recipe.sh "set -eux\n${steps}")
 file(COPY ${WORK_DIR}/dist/${ARCHIVE_NAME}.zip DESTINATION ${recipe})
 run(sh ${recipe}/recipe.sh DIR ${recipe})
 foreach(f quickstart.exe vomex32.dll)
@@ -72,6 +80,11 @@ file(WRITE ${lld}/user32.def
 file(WRITE ${lld}/gdi32.def
      "LIBRARY gdi32.dll\nEXPORTS\nCreateBitmap@20\nCreateCompatibleDC@4\nDeleteDC@4\nDeleteObject@4\nGetPixel@12\nSelectObject@8\n")
 foreach(system kernel32 user32 gdi32)
+  if(ARCH STREQUAL "win64")
+    file(READ ${lld}/${system}.def def)
+    string(REGEX REPLACE "@[0-9]+" "" def "${def}")
+    file(WRITE ${lld}/${system}.def "${def}")
+  endif()
   run(${DLLTOOL} -m ${MACHINE} -k -d ${system}.def -l ${system}.lib DIR ${lld})
 endforeach()
 run(${CC} -c -O2 -ffreestanding -fno-asynchronous-unwind-tables -fno-stack-protector

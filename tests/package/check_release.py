@@ -62,7 +62,8 @@ def check_debug_link(dll, debug):
         # Lines "0x<address> <four groups of 8 hex digits> <text>".
         dump = subprocess.run(["llvm-readobj", "--hex-dump=.gnu_debuglink", paths["vomex32.dll"]],
                               check=True, capture_output=True, text=True).stdout
-        data = b"".join(bytes.fromhex(line[11:46].replace(" ", ""))
+        # The address is as wide as the DLL's: the bytes stand behind it.
+        data = b"".join(bytes.fromhex(line[line.index(" ") + 1:][:35].replace(" ", ""))
                         for line in dump.splitlines() if line.startswith("0x"))
         name = data.split(b"\0", 1)[0].decode()
         crc = int.from_bytes(data[(len(name) + 4) // 4 * 4:][:4], "little")
@@ -76,13 +77,19 @@ def check_debug_link(dll, debug):
                 problems.append(f"bin/vomex32.dll.debug lacks {want}")
         symbols = subprocess.run(["llvm-nm", paths["vomex32.dll.debug"]], check=True,
                                  capture_output=True, text=True).stdout
-        if "_InitVomex@0" not in symbols:
-            problems.append("bin/vomex32.dll.debug has no symbol _InitVomex@0")
+        # Decorated in the 32-bit DLL, plain in the 64-bit one.
+        if "_InitVomex@0" not in symbols and " InitVomex\n" not in symbols:
+            problems.append("bin/vomex32.dll.debug has no symbol InitVomex")
     return problems
 
 
 def main(build_dir, source_dir, out_dir, name, toolchain):
     from_source = dict(FROM_SOURCE)
+    from_build = dict(FROM_BUILD)
+    # The 64-bit build writes its own export list, with undecorated names.
+    if os.path.isfile(os.path.join(build_dir, "res", "vomex32.def")):
+        del from_source["lib/vomex32.def"]
+        from_build["lib/vomex32.def"] = "res/vomex32.def"
     from_source["cmake/" + os.path.basename(toolchain)] = os.path.relpath(toolchain, source_dir)
     for tree in TREES:
         for folder, _, names in os.walk(os.path.join(source_dir, tree)):
@@ -96,7 +103,7 @@ def main(build_dir, source_dir, out_dir, name, toolchain):
     if os.path.basename(archive) != name + ".zip":
         problems.append(f"archive named {os.path.basename(archive)}, not {name}.zip")
     top = name + "/"
-    expected = set(FROM_BUILD) | set(from_source)
+    expected = set(from_build) | set(from_source)
     if not any(e.startswith("docs/") and e.endswith(".md") for e in expected):
         problems.append("no reference pages under docs/")
     with zipfile.ZipFile(archive) as z:
@@ -118,8 +125,8 @@ def main(build_dir, source_dir, out_dir, name, toolchain):
             original = None
             if entry in from_source:
                 original = os.path.join(source_dir, from_source[entry])
-            elif FROM_BUILD.get(entry):
-                original = os.path.join(build_dir, FROM_BUILD[entry])
+            elif from_build.get(entry):
+                original = os.path.join(build_dir, from_build[entry])
             if original:
                 with open(original, "rb") as f:
                     if z.read(top + entry) != f.read():

@@ -1,7 +1,9 @@
 /* Starts the quick-start program, waits for its dialog, clicks "Weiter" and
  * then OK with real mouse input, and succeeds only when the program ends with
- * exit code 0, which it gives only when its dialog ended through OK.
- *   quickstart_driver.exe <path of quickstart.exe> */
+ * exit code 0, which it gives only when its dialog ended through OK. It
+ * drives the status-bar client (statusclient.c) the same way: its dialog,
+ * of the class RIDUVIDIDUVAD, has the same title and controls.
+ *   quickstart_driver.exe <path of quickstart.exe or statusclient.exe> */
 #include <windows.h>
 #include <stdio.h>
 #include <string.h>
@@ -14,7 +16,7 @@
 static HWND FindDialog(DWORD processId)
 {
     HWND w = NULL;
-    while ((w = FindWindowExA(NULL, w, "#32770", "vomex32 Schnellstart")) != NULL) {
+    while ((w = FindWindowExA(NULL, w, NULL, "vomex32 Schnellstart")) != NULL) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
         if (owner == processId && IsWindowVisible(w))

@@ -35,12 +35,20 @@ run(${CC} -mwindows -I${prefix}/include ${example}/quickstart.c ${plain}/quickst
     ${prefix}/lib/libvomex32.dll.a -o ${plain}/quickstart.exe)
 file(COPY ${prefix}/bin/vomex32.dll DESTINATION ${plain})
 
-foreach(dir ${build} ${plain})
-  foreach(f quickstart.exe vomex32.dll)
-    if(NOT EXISTS ${dir}/${f})
-      message(FATAL_ERROR "the quick-start build in ${dir} did not produce ${f}")
+# The status-bar client: a RIDUVIDIDUVAD dialog with the automatic status bar
+# and VOMEX buttons, built the plain way too.
+set(status ${SOURCE_DIR}/tests/package)
+run(${RC} -I${prefix}/include ${status}/statusclient.rc -O coff -o ${plain}/statusclient.res)
+run(${CC} -mwindows -I${prefix}/include ${status}/statusclient.c ${plain}/statusclient.res
+    ${prefix}/lib/libvomex32.dll.a -o ${plain}/statusclient.exe)
+
+foreach(program ${build}/quickstart.exe ${plain}/quickstart.exe ${plain}/statusclient.exe)
+  get_filename_component(dir ${program} DIRECTORY)
+  foreach(f ${program} ${dir}/vomex32.dll)
+    if(NOT EXISTS ${f})
+      message(FATAL_ERROR "the client build in ${dir} did not produce ${f}")
     endif()
   endforeach()
-  string(REPLACE "/" "\\" exe "Z:${dir}/quickstart.exe")
+  string(REPLACE "/" "\\" exe "Z:${program}")
   run(${RUN} ${DRIVER} ${exe})
 endforeach()

@@ -107,9 +107,9 @@ TEST_F(SwitcherDialog, FocusToAControlOfAHiddenPageBringsThePage)
 
 TEST_F(SwitcherDialog, TheDialogWorksAfterTheSwitcherIsGone)
 {
-    const LONG hooked = GetWindowLongA(dialog->hwnd(), GWL_WNDPROC);
+    const LONG_PTR hooked = GetWindowLongPtrA(dialog->hwnd(), GWLP_WNDPROC);
     DestroyWindow(sw);
-    EXPECT_NE(GetWindowLongA(dialog->hwnd(), GWL_WNDPROC), hooked);
+    EXPECT_NE(GetWindowLongPtrA(dialog->hwnd(), GWLP_WNDPROC), hooked);
     dialog->Focus(dialog->Item(90));
     dialog->Clear();
     dialog->Key(VK_SPACE);

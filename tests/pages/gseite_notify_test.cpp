@@ -34,7 +34,7 @@ struct Owned {
             if (h)
                 o.blocks.push_back({h, LocalSize(h)});
         };
-        add(reinterpret_cast<HLOCAL>(GetWindowLongA(switcher, kSwitchDataWord)));
+        add(reinterpret_cast<HLOCAL>(GetWindowLongPtrA(switcher, kSwitchDataWord)));
         const SwitchData s = probe::Data(switcher);
         for (int i = 0; i < kMaxPages; ++i) {
             add(s.pageRecords[i]);

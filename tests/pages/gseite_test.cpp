@@ -401,6 +401,26 @@ TEST_F(Gseite, SelectByIndexAndByName)
     EXPECT_EQ(SendMessageA(sw, GSM_GETCURPAGE, 0, 0), 1);
 }
 
+// In the 64-bit DLL a name may lie where the low 32 bits of its address are
+// 0: the whole pointer tells it from a page index.
+TEST_F(Gseite, ANameAboveFourGigabytesIsNoIndex)
+{
+    if (sizeof(void*) == 4)
+        GTEST_SKIP() << "32-bit: every pointer above 0xFFFF has a high word";
+    char* place = nullptr;
+    for (unsigned long long base = 0x200000000ULL; !place && base < 0x10000000000ULL; base += 0x100000000ULL)
+        place = static_cast<char*>(VirtualAlloc(reinterpret_cast<void*>(static_cast<ULONG_PTR>(base)), 4096,
+                                                MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(reinterpret_cast<ULONG_PTR>(place) & 0xFFFFFFFFu, 0u);
+    lstrcpyA(place, "ZWEITE");
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE");
+    SendMessageA(sw, GSM_SELECTPAGE, 0, Name(place));
+    EXPECT_EQ(SendMessageA(sw, GSM_GETCURPAGE, 0, 0), 1);
+    VirtualFree(place, 0, MEM_RELEASE);
+}
+
 TEST_F(Gseite, NamesAreKeptToThirteenCharacters)
 {
     PageParent parent;
@@ -556,7 +576,7 @@ TEST_F(Gseite, StaticForTheDialogManagerAndTransparentForTheMouse)
 struct ProcCall {
     int page;
     UINT message;
-    LONG data;
+    LONG_PTR data;
 };
 std::vector<ProcCall> Calls;
 HWND HookedSwitcher;
@@ -565,22 +585,22 @@ LRESULT AnswerOfSecond;
 LRESULT CALLBACK FirstPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_USER + 77 || message == WM_USER + 78)
-        Calls.push_back({0, message, GetWindowLongA(HookedSwitcher, kPageDataWord)});
+        Calls.push_back({0, message, GetWindowLongPtrA(HookedSwitcher, kPageDataWord)});
     return 0;
 }
 
 LRESULT CALLBACK SecondPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_USER + 77) {
-        Calls.push_back({1, message, GetWindowLongA(HookedSwitcher, kPageDataWord)});
+        Calls.push_back({1, message, GetWindowLongPtrA(HookedSwitcher, kPageDataWord)});
         return AnswerOfSecond;
     }
     return 0;
 }
 
-void SetProc(HWND sw, PAGEPROC proc, LONG data, LPARAM page)
+void SetProc(HWND sw, PAGEPROC proc, LONG_PTR data, LPARAM page)
 {
-    PageProcInfo info{proc, data, static_cast<LONG>(page)};
+    PageProcInfo info{proc, data, page};
     EXPECT_EQ(SendMessageA(sw, GSM_SETPAGEPROC, 0, reinterpret_cast<LPARAM>(&info)), 0);
 }
 
@@ -595,15 +615,17 @@ int Seen(const PageParent& p, UINT message)
 TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
 {
     PageParent parent;
-    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    const LONG_PTR original = GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC);
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE+SEITEA", GSS_HOOKPARENT);
     HookedSwitcher = sw;
-    EXPECT_NE(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
-    EXPECT_EQ(GetWindowLongA(sw, kHookedProcWord), original);
+    EXPECT_NE(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(sw, kHookedProcWord), original);
 
     SetProc(sw, FirstPageProc, 0, 0);  // identifier 0 is refused
+    // Pointer-sized data: in the 64-bit DLL the high half reaches the word too.
+    const auto wide = static_cast<LONG_PTR>(0x7A5B3C1D00000016ULL & static_cast<ULONG_PTR>(-1));
     SetProc(sw, FirstPageProc, 11, Name("ERSTE"));
-    SetProc(sw, SecondPageProc, 22, 1);
+    SetProc(sw, SecondPageProc, wide, 1);
     SetProc(sw, SecondPageProc, 33, Name("NIX"));
     Calls.clear();
     parent.Clear();
@@ -613,7 +635,7 @@ TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
     EXPECT_EQ(Calls[0].page, 0);
     EXPECT_EQ(Calls[0].data, 11);
     EXPECT_EQ(Calls[1].page, 1);
-    EXPECT_EQ(Calls[1].data, 22);
+    EXPECT_EQ(Calls[1].data, wide);
     EXPECT_EQ(Seen(parent, WM_USER + 77), 1);
 
     // A result other than 0 is the parent's; its own procedure sees nothing.
@@ -640,11 +662,11 @@ TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
 TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
 {
     PageParent parent;
-    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    const LONG_PTR original = GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC);
     HWND first = probe::CreateSwitcher(parent.hwnd(), "ERSTE", GSS_HOOKPARENT);
     HWND second = probe::CreateSwitcher(parent.hwnd(), "ZWEITE", GSS_HOOKPARENT, 10, 20, 340, 200, 51);
     // Only the first takes the parent over.
-    EXPECT_EQ(GetWindowLongA(second, kHookedProcWord), 0);
+    EXPECT_EQ(GetWindowLongPtrA(second, kHookedProcWord), 0);
     HookedSwitcher = second;
     SetProc(second, FirstPageProc, 1, Name("ZWEITE"));
     Calls.clear();
@@ -652,7 +674,7 @@ TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
     EXPECT_TRUE(Calls.empty());
 
     DestroyWindow(first);
-    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
     EXPECT_EQ(GetPropA(parent.hwnd(), "VomexPageHookNext"), nullptr);
     parent.Clear();
     SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
@@ -660,7 +682,7 @@ TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
 
     // A later switcher can take the parent over again.
     HWND third = probe::CreateSwitcher(parent.hwnd(), "SEITEA", GSS_HOOKPARENT, 10, 20, 340, 200, 52);
-    EXPECT_EQ(GetWindowLongA(third, kHookedProcWord), original);
+    EXPECT_EQ(GetWindowLongPtrA(third, kHookedProcWord), original);
     HookedSwitcher = third;
     SetProc(third, FirstPageProc, 9, Name("SEITEA"));
     Calls.clear();
@@ -668,7 +690,7 @@ TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].data, 9);
     DestroyWindow(third);
-    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
 }
 
 WNDPROC BeforeOuter;
@@ -685,7 +707,7 @@ TEST_F(Gseite, AProcedurePutOnTopOfTheHookKeepsWorking)
     PageParent parent;
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE", GSS_HOOKPARENT);
     BeforeOuter = reinterpret_cast<WNDPROC>(
-        SetWindowLongA(parent.hwnd(), GWL_WNDPROC, reinterpret_cast<LONG>(OuterProc)));
+        SetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OuterProc)));
     DestroyWindow(sw);
     // The hook cannot be taken out of the chain; it passes everything on.
     OuterCalls = 0;
@@ -695,7 +717,7 @@ TEST_F(Gseite, AProcedurePutOnTopOfTheHookKeepsWorking)
     EXPECT_EQ(Seen(parent, WM_USER + 77), 1);
     // No later switcher takes over a parent with the hook still in its chain.
     HWND later = probe::CreateSwitcher(parent.hwnd(), "ZWEITE", GSS_HOOKPARENT, 10, 20, 340, 200, 51);
-    EXPECT_EQ(GetWindowLongA(later, kHookedProcWord), 0);
+    EXPECT_EQ(GetWindowLongPtrA(later, kHookedProcWord), 0);
     SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
     EXPECT_EQ(OuterCalls, 2);
 }
@@ -715,7 +737,7 @@ LRESULT CALLBACK DestroyingPageProc(HWND parent, UINT message, WPARAM, LPARAM)
 TEST_F(Gseite, APageProcedureMayDestroyTheSwitcher)
 {
     PageParent parent;
-    const LONG original = GetWindowLongA(parent.hwnd(), GWL_WNDPROC);
+    const LONG_PTR original = GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC);
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE", GSS_HOOKPARENT);
     HookedSwitcher = sw;
     SetProc(sw, DestroyingPageProc, 1, Name("ERSTE"));
@@ -727,7 +749,7 @@ TEST_F(Gseite, APageProcedureMayDestroyTheSwitcher)
     EXPECT_FALSE(IsWindow(sw));
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(Seen(parent, WM_USER + 78), 1);
-    EXPECT_EQ(GetWindowLongA(parent.hwnd(), GWL_WNDPROC), original);
+    EXPECT_EQ(GetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC), original);
 }
 
 TEST_F(Gseite, FocusForAControlOfAHiddenPageBringsItsPage)
@@ -1111,7 +1133,7 @@ TEST_F(Gseite, PageTextsInTheirFontsAndOnlyForTheCurrentPage)
     HWND sw = probe::CreateSwitcher(parent.hwnd(), "SCHRIFT+NURTEXT", 0, 10, 20, 340, 260);
     // The library's font, as a GTEXT with GTS_CTLFONT keeps it in word 0.
     HWND probeText = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_TEXT, "", GTS_CTLFONT, 0, 0, 1, 1, 99);
-    const auto control = reinterpret_cast<HFONT>(GetWindowLongA(probeText, 0));
+    const auto control = reinterpret_cast<HFONT>(GetWindowLongPtrA(probeText, GTWLP_FONT));
     ASSERT_NE(control, nullptr);
     const SIZE inControl = testbed::TextExtent(sw, control, "MMMM");
     const SIZE inSystem = testbed::TextExtent(sw, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), "MMMM");

@@ -122,7 +122,7 @@ inline HWND CreateSwitcher(HWND parent, const char* pages, DWORD style = 0, int 
 inline SwitchData Data(HWND switcher)
 {
     SwitchData s{};
-    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(switcher, kSwitchDataWord));
+    HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(switcher, kSwitchDataWord));
     if (auto* p = block ? static_cast<SwitchData*>(LocalLock(block)) : nullptr) {
         s = *p;
         LocalUnlock(block);

@@ -175,8 +175,11 @@ TEST_F(StatusBar, FieldWordsRoundTripThroughItsMessages)
     const LONG id = GetWindowLongA(f, GWL_ID);
     EXPECT_EQ(SendMessageA(f, SFM_SETWORD, static_cast<WPARAM>(GWL_ID), 4711), id);
     EXPECT_EQ(GetWindowLongA(f, GWL_ID), id);
-    const LONG proc = GetWindowLongA(f, GWL_WNDPROC);
-    EXPECT_EQ(SendMessageA(f, SFM_SETWORD, static_cast<WPARAM>(GWL_WNDPROC), 0), proc);
+    const LONG_PTR proc = GetWindowLongPtrA(f, GWLP_WNDPROC);
+    EXPECT_EQ(SendMessageA(f, SFM_SETWORD, static_cast<WPARAM>(GWLP_WNDPROC), 0), proc);
+    // The system's pointer words come whole (the library lies above 4 GB in
+    // the 64-bit build).
+    EXPECT_EQ(SendMessageA(f, SFM_GETWORD, static_cast<WPARAM>(GWLP_WNDPROC), 0), proc);
     EXPECT_EQ(SendMessageA(f, SFM_GETWORD, static_cast<WPARAM>(GWL_ID), 0), id);
     EXPECT_EQ(SendMessageA(f, SFM_SETWORD, 12, 5), 0);
 }
