@@ -363,11 +363,11 @@ TEST(DpiTabs, StripShowsTheTabSetEnlargedAndTabCaptionsFit)
         char text[32] = {};
         GetWindowTextA(c, text, sizeof text);
         SCOPED_TRACE(text);
-        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(c, 8));
+        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(c, 8));
         const auto* data = static_cast<const BYTE*>(LocalLock(block));
         ASSERT_NE(data, nullptr);
         HFONT font = nullptr;
-        std::memcpy(&font, data + 16, sizeof font);
+        std::memcpy(&font, data + 4 * sizeof(HBITMAP), sizeof font);
         LocalUnlock(block);
         const SIZE reference = ReferenceInk(font, text, true);
         RECT r;

@@ -428,8 +428,8 @@ TEST_F(GseiteNotify, ActingWhileTheSwitcherDestroysItsPages)
         const testbed::GdiObjectCount gdi;
         auto parent = std::make_unique<PageParent>();
         HWND sw = probe::CreateSwitcher(parent->hwnd(), "ERSTE+ZWEITE+SEITEA", GSS_HOOKPARENT);
-        const LONG original = GetWindowLongA(sw, kHookedProcWord);
-        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongA(sw, kSwitchDataWord));
+        const LONG_PTR original = GetWindowLongPtrA(sw, kHookedProcWord);
+        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(sw, kSwitchDataWord));
         auto* data = static_cast<SwitchData*>(LocalLock(block));
         ASSERT_NE(data, nullptr);
         data->destroyFlag = 1;
@@ -455,7 +455,7 @@ TEST_F(GseiteNotify, ActingWhileTheSwitcherDestroysItsPages)
         EXPECT_EQ(parent->Notes(), c.notes);
         for (int id : {101, 102, 201, 401})
             EXPECT_EQ(GetDlgItem(parent->hwnd(), id), nullptr) << id;
-        EXPECT_EQ(GetWindowLongA(parent->hwnd(), GWL_WNDPROC), original);
+        EXPECT_EQ(GetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC), original);
         EXPECT_TRUE(HeapIsSound());
         EXPECT_TRUE(fresh.Untouched());
         EXPECT_TRUE(AllFreed(owned, fresh));
