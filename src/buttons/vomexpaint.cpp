@@ -25,16 +25,53 @@ void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
 
 bool PictureMode(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & VXS_PICTURE) != 0; }
 
-// The whole factor the picture is drawn at: the screen's, unless the picture
-// was supplied too large for it. The viewer of VXS_PICTURE shows it 1:1.
+// How far the two outlines and the bevel reach in from each edge: 4 pixels
+// at 96 DPI.
+int FrameDepth() { return 2 * Scaled(1) + Scaled(2); }
+
+// The room inside outlines and bevel, where the picture belongs.
+RECT Interior(int W, int H)
+{
+    const int d = FrameDepth();
+    return RECT{d, d, W - d, H - d};
+}
+
+// The whole factor the picture is drawn at: the screen's, or the largest
+// smaller one at which it fits inside outlines and bevel (so a picture
+// supplied in the larger size, or a button too small for the enlarged one,
+// gets it 1:1, as a platform's button picks the image size that fits). The
+// viewer of VXS_PICTURE shows it 1:1.
 int PictureFactorOf(HWND window, const BITMAP& bm)
 {
     if (PictureMode(window))
         return 1;
     RECT client;
     GetClientRect(window, &client);
-    return FittingFactor(PictureScale(), bm.bmHeight, client.bottom);
+    const RECT in = Interior(client.right, client.bottom);
+    const int tall = FittingFactor(PictureScale(), bm.bmHeight, in.bottom - in.top);
+    return FittingFactor(tall, bm.bmWidth, in.right - in.left);
 }
+
+// Above 96 DPI the picture is clipped to the interior, so that outlines and
+// bevel stay whole whatever its size. At 96 DPI a picture taller than the
+// interior covers the bevel's inner rows, as it always did.
+class InteriorClip {
+public:
+    InteriorClip(HDC dc, bool buttonMode, int W, int H)
+        : dc_(dc), saved_(buttonMode && ScreenDpi > kBaseDpi ? SaveDC(dc) : 0)
+    {
+        if (!saved_)
+            return;
+        const RECT in = Interior(W, H);
+        IntersectClipRect(dc, in.left, in.top, in.right, in.bottom);
+    }
+    ~InteriorClip() { if (saved_) RestoreDC(dc_, saved_); }
+    InteriorClip(const InteriorClip&) = delete;
+    InteriorClip& operator=(const InteriorClip&) = delete;
+private:
+    HDC dc_;
+    int saved_;
+};
 
 // The width the picture is drawn at; bm receives its own size.
 int PictureWidth(HWND window, const ButtonData& b, BITMAP* bm)
@@ -127,7 +164,8 @@ HDC PictureDc(ButtonBlock& b)
     return memory;
 }
 
-int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMode, int H, const BITMAP& bm)
+int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMode, int W, int H,
+                const BITMAP& bm)
 {
     HDC memory = PictureDc(b);
     if (!memory)
@@ -141,6 +179,7 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
         x = b.data.pictureX;
         y = (H - bm.bmHeight * factor) / 2;
     }
+    const InteriorClip clip(dc, !pictureMode, W, H);
     if ((state & CST_DISABLED) && !pictureMode) {
         DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, factor);
         return 0;
@@ -187,7 +226,7 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc)
 
     if (!pictureMode)
         DrawFrameAndBevel(dc, state, W, H);
-    const int realized = bw ? DrawPicture(window, dc, block, state, pictureMode, H, bm) : 0;
+    const int realized = bw ? DrawPicture(window, dc, block, state, pictureMode, W, H, bm) : 0;
     if (!pictureMode)
         DrawCaption(dc, text, CaptionRect(b, H));
     return realized;
