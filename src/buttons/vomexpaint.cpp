@@ -53,27 +53,6 @@ int PictureFactorOf(HWND window, const BITMAP& bm)
     return FittingFactor(tall, bm.bmWidth, in.right - in.left);
 }
 
-// Above 96 DPI the picture is clipped to the interior, so that outlines and
-// bevel stay whole whatever its size. At 96 DPI a picture taller than the
-// interior covers the bevel's inner rows, as it always did.
-class InteriorClip {
-public:
-    InteriorClip(HDC dc, bool buttonMode, int W, int H)
-        : dc_(dc), saved_(buttonMode && ScreenDpi > kBaseDpi ? SaveDC(dc) : 0)
-    {
-        if (!saved_)
-            return;
-        const RECT in = Interior(W, H);
-        IntersectClipRect(dc, in.left, in.top, in.right, in.bottom);
-    }
-    ~InteriorClip() { if (saved_) RestoreDC(dc_, saved_); }
-    InteriorClip(const InteriorClip&) = delete;
-    InteriorClip& operator=(const InteriorClip&) = delete;
-private:
-    HDC dc_;
-    int saved_;
-};
-
 // The width the picture is drawn at; bm receives its own size.
 int PictureWidth(HWND window, const ButtonData& b, BITMAP* bm)
 {
@@ -181,13 +160,17 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
         x = b.data.pictureX;
         y = (H - bm.bmHeight * factor) / 2;
     }
-    const InteriorClip clip(dc, !pictureMode, W, H);
+    DcScope scope(dc);
+    // Above 96 DPI the picture is clipped to the interior, so that outlines
+    // and bevel stay whole whatever its size. At 96 DPI a picture taller
+    // than the interior covers the bevel's inner rows, as it always did.
+    if (!pictureMode && ScreenDpi > kBaseDpi)
+        scope.IntersectClip(Interior(W, H));
     if ((state & CST_DISABLED) && !pictureMode) {
         DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, factor);
         return 0;
     }
     int realized = 0;
-    DcScope scope(dc);
     if (b.data.palette)
         realized = static_cast<int>(scope.RealizePaletteOf(b.data.palette, TRUE));
     DrawScaledPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, factor);

@@ -37,6 +37,8 @@ public:
     UINT RealizePaletteOf(HPALETTE palette, BOOL background);
     // Leaves r out of the clip region.
     void ExcludeClip(const RECT& r);
+    // Narrows the clip region to r.
+    void IntersectClip(const RECT& r);
     // The current position comes back too: text output moves it in a
     // context with TA_UPDATECP.
     void KeepPosition();
@@ -50,6 +52,8 @@ private:
         kAlign = 256, kStretch = 512, kClip = 1024, kPosition = 2048
     };
     bool First(Kept what);
+    // Keeps the caller's clip region once; whether it may be changed.
+    bool KeepClip();
 
     HDC dc_;
     unsigned kept_ = 0;
