@@ -399,6 +399,180 @@ TEST_F(AccessibilityEvents, DefaultActionClicks)
     EXPECT_TRUE(ours->Commands().empty());
 }
 
+// The same focus moves in both dialogs: every control that takes the focus
+// by Tab or arrow is reported as the platform's control in its place is.
+TEST_F(AccessibilityEvents, TabMovesTheFocusAsOnThePlatform)
+{
+    const int ids[] = {IDC_DATE, IDC_SAVE, IDCANCEL, IDC_ACTIVE, IDC_ON, IDC_OFF};
+    const char* names[] = {"p-date", "p-save", "p-cancel", "p-active", "p-on", "p-off"};
+    for (size_t i = 0; i < 6; ++i)
+        log.Watch(Platform(ids[i]), names[i]);
+    // The focus events only, with the platform's names made ours.
+    const auto focusMoves = [this](testbed::Dialog& dialog, const char* prefix) {
+        dialog.Pump();
+        std::string s;
+        const std::string text = log.Text();
+        log.Clear();
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find(", ", at);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string e = text.substr(at, end - at);
+            at = end + 2;
+            if (e.compare(0, 6, "FOCUS ") != 0)
+                continue;
+            if (e.compare(6, std::string(prefix).size(), prefix) == 0)
+                e.erase(6, std::string(prefix).size());
+            s += (s.empty() ? "" : ", ") + e;
+        }
+        return s;
+    };
+    const WORD keys[] = {VK_TAB, VK_TAB, VK_TAB, VK_DOWN};
+    // The system reports each move; the library's control then reports
+    // that it has taken the focus.
+    const char* expected[] = {"FOCUS cancel, FOCUS cancel", "FOCUS active, FOCUS active", "FOCUS on, FOCUS on",
+                              "FOCUS off, FOCUS off"};
+    const char* expectedPlatform[] = {"FOCUS cancel", "FOCUS active", "FOCUS on", "FOCUS off"};
+    for (testbed::Dialog* d : {ours.get(), platform.get()}) {
+        const char* prefix = d == platform.get() ? "p-" : "";
+        SCOPED_TRACE(prefix);
+        d->Focus(d->Item(IDC_SAVE));
+        focusMoves(*d, prefix);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(d->SendKey(keys[i]));
+            EXPECT_EQ(focusMoves(*d, prefix), *prefix ? expectedPlatform[i] : expected[i]);
+        }
+    }
+}
+
+// Tab walks on through the page tab and the page into the date control and
+// back to the first push button, which is the default one again.
+TEST_F(AccessibilityEvents, TabWalksThroughEveryKindOfControl)
+{
+    HWND tab = nullptr;
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && !tab; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
+            tab = w;
+    ASSERT_NE(tab, nullptr);
+    log.Watch(tab, "tab");
+    log.Watch(GetDlgItem(ours->hwnd(), 302), "street");
+    ours->Focus(Ours(IDC_OFF));
+    Events();
+    const char* expected[] = {"FOCUS tab, FOCUS tab", "FOCUS street", "FOCUS date, FOCUS date",
+                              "FOCUS save, FOCUS save"};
+    for (const char* e : expected) {
+        ASSERT_TRUE(ours->SendKey(VK_TAB));
+        EXPECT_EQ(Events(), e);
+    }
+    EXPECT_EQ(Read(Ours(IDC_SAVE)).state, kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_DEFAULT);
+    EXPECT_EQ(Read(Ours(IDC_DATE)).state, kFocusable);
+}
+
+// The default action of a radio button checks it, and the group's other
+// one is unchecked; a page tab's shows its page.
+TEST_F(AccessibilityEvents, DefaultActionOfRadioButtonsAndPageTabs)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Clear();
+    EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_OFF)), S_OK);
+    // It takes the focus, which checks it; then pushed and let go.
+    EXPECT_EQ(Events(), "FOCUS off, FOCUS off, STATE on, STATE off, STATE off, STATE off");
+    EXPECT_EQ(Read(Ours(IDC_OFF)).state, kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(Read(Ours(IDC_ON)).state, kFocusable);
+    const auto commands = ours->Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, MAKEWPARAM(IDC_OFF, BN_CLICKED));
+
+    HWND tabs[2] = {};
+    int n = 0;
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && n < 2; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
+            tabs[n++] = w;
+    ASSERT_EQ(n, 2);
+    log.Watch(tabs[0], "adresse");
+    log.Watch(tabs[1], "konto");
+    Events();
+    EXPECT_EQ(accclient::DoDefaultAction(tabs[1]), S_OK);
+    EXPECT_EQ(Events(), "FOCUS konto, FOCUS konto, STATE adresse, STATE konto, STATE konto, STATE konto");
+    EXPECT_EQ(SendMessageA(Ours(IDC_PAGES), GSM_GETCURPAGE, 0, 0), 1);
+    EXPECT_EQ(Read(tabs[1]).state & STATE_SYSTEM_SELECTED, STATE_SYSTEM_SELECTED);
+    EXPECT_EQ(Read(tabs[0]).state & STATE_SYSTEM_SELECTED, 0);
+}
+
+// What names a control without a caption of its own: the window just
+// before it, as the platform names an edit field by the static before it.
+// A control with a caption keeps its own.
+struct LabelCase {
+    const char* what;
+    const char* labelClass;
+    const char* text;
+    DWORD style;
+    const char* name;
+    const char* shortcut;
+    bool platform;  // the platform's edit field is named alike
+};
+
+// Under Wine the platform's standard object takes the text of any static
+// before an edit field and always reads '&' as a mnemonic mark ("A&&B" has
+// the shortcut "Alt+&"); the library's controls speak a label as it is
+// drawn, and a frame shows no text.
+TEST(AccessibleLabels, ControlsWithoutCaptionTakeTheirLabelsName)
+{
+    const LabelCase cases[] = {
+        {"static", "STATIC", "&Von:", SS_LEFT, "Von:", "Alt+V", true},
+        {"static without prefix", "STATIC", "&Von:", SS_NOPREFIX, "&Von:", "", false},
+        {"static with &&", "STATIC", "A&&B~C", SS_RIGHT, "A&B~C", "", false},
+        {"frame static", "STATIC", "Von", SS_ETCHEDFRAME, "", "", false},
+        {"GTEXT", VOMEX_CLASS_TEXT, "Bis &zum", GTS_VCENTER, "Bis zum", "Alt+z", false},
+        {"GTEXT drawn as it is", VOMEX_CLASS_TEXT, "&Von:", GTS_SINGLELINE, "&Von:", "", false},
+        {"GTEXT waiting for its text", VOMEX_CLASS_TEXT, ",VON", 0, "", "", false},
+        {"push button", "BUTTON", "&Weiter", BS_PUSHBUTTON, "", "", true},
+        {"VOMEX", VOMEX_CLASS_BUTTON, "&Weiter", 0, "", "", false},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testbed::DialogTemplate t("Etiketten", 200, 120, testbed::DialogTemplate::kStyle, VOMEX_CLASS_DIALOG);
+        t.Add(c.labelClass, c.text, 10, 4, 4, 60, 10, c.style);
+        t.Add(VOMEX_CLASS_DATE, "", 11, 4, 16, 130, 90, WS_TABSTOP);
+        t.Add(c.labelClass, c.text, 12, 140, 4, 50, 10, c.style);
+        t.Add(VOMEX_CLASS_GAUGE, "", 13, 140, 16, 50, 12, 0);
+        t.Add(c.labelClass, c.text, 14, 140, 30, 50, 10, c.style);
+        t.Add(VOMEX_CLASS_BUTTON, "", 15, 140, 42, 50, 14, WS_TABSTOP);
+        t.Add(c.labelClass, c.text, 16, 140, 58, 50, 10, c.style);
+        t.Add(VOMEX_CLASS_CHECK, "", 17, 140, 70, 50, 12, BS_AUTOCHECKBOX | WS_TABSTOP);
+        t.Add(c.labelClass, c.text, 18, 140, 84, 50, 10, c.style);
+        t.Add(VOMEX_CLASS_CHECK, "&Ja,JA", 19, 140, 96, 50, 12, BS_AUTOCHECKBOX | WS_TABSTOP);
+        testbed::Dialog d(t);
+        ASSERT_NE(d.hwnd(), nullptr);
+        for (int id : {11, 13, 15, 17}) {
+            SCOPED_TRACE(id);
+            const Answers a = Read(d.Item(id));
+            EXPECT_EQ(a.name, c.name);
+            EXPECT_EQ(a.shortcut, c.shortcut);
+        }
+        const Answers own = Read(d.Item(19));
+        EXPECT_EQ(own.name, "Ja");
+        EXPECT_EQ(own.shortcut, "Alt+J");
+
+        testbed::DialogTemplate pt("Etiketten", 200, 60);
+        pt.Add(c.labelClass, c.text, 10, 4, 4, 60, 10, c.style);
+        pt.Add("EDIT", "", 11, 4, 16, 130, 12, WS_TABSTOP | WS_BORDER);
+        testbed::Dialog p(pt);
+        const Answers edit = Read(p.Item(11));
+        if (c.platform) {
+            EXPECT_EQ(edit.name, c.name);
+            EXPECT_EQ(edit.shortcut, c.shortcut);
+        }
+    }
+    // The first control of a dialog has no label.
+    testbed::DialogTemplate t("Etiketten", 200, 120, testbed::DialogTemplate::kStyle, VOMEX_CLASS_DIALOG);
+    t.Add(VOMEX_CLASS_DATE, "", 11, 4, 16, 130, 90, WS_TABSTOP);
+    testbed::Dialog d(t);
+    EXPECT_EQ(Read(d.Item(11)).name, "");
+}
+
 // Busy blocks of the process heap, where the system's objects live.
 size_t HeapBlocks()
 {
