@@ -533,22 +533,35 @@ TEST(AccessibleLabels, ControlsWithoutCaptionTakeTheirLabelsName)
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.what);
-        testbed::DialogTemplate t("Etiketten", 200, 120, testbed::DialogTemplate::kStyle, VOMEX_CLASS_DIALOG);
+        // Each control between its label and a text that is not its label.
+        testbed::DialogTemplate t("Etiketten", 300, 130, testbed::DialogTemplate::kStyle, VOMEX_CLASS_DIALOG);
         t.Add(c.labelClass, c.text, 10, 4, 4, 60, 10, c.style);
         t.Add(VOMEX_CLASS_DATE, "", 11, 4, 16, 130, 90, WS_TABSTOP);
-        t.Add(c.labelClass, c.text, 12, 140, 4, 50, 10, c.style);
-        t.Add(VOMEX_CLASS_GAUGE, "", 13, 140, 16, 50, 12, 0);
-        t.Add(c.labelClass, c.text, 14, 140, 30, 50, 10, c.style);
-        t.Add(VOMEX_CLASS_BUTTON, "", 15, 140, 42, 50, 14, WS_TABSTOP);
-        t.Add(c.labelClass, c.text, 16, 140, 58, 50, 10, c.style);
-        t.Add(VOMEX_CLASS_CHECK, "", 17, 140, 70, 50, 12, BS_AUTOCHECKBOX | WS_TABSTOP);
-        t.Add(c.labelClass, c.text, 18, 140, 84, 50, 10, c.style);
-        t.Add(VOMEX_CLASS_CHECK, "&Ja,JA", 19, 140, 96, 50, 12, BS_AUTOCHECKBOX | WS_TABSTOP);
+        const struct {
+            const char* className;
+            DWORD style;
+            int cy;
+        } controls[] = {{VOMEX_CLASS_GAUGE, 0, 12},
+                        {VOMEX_CLASS_BUTTON, WS_TABSTOP, 14},
+                        {VOMEX_CLASS_CHECK, BS_AUTOCHECKBOX | WS_TABSTOP, 12}};
+        WORD id = 12;
+        int y = 4;
+        for (const auto& control : controls) {
+            t.Add(VOMEX_CLASS_TEXT, "&Falsch", 90, 140, y, 50, 10, 0);
+            t.Add(c.labelClass, c.text, id, 140, y + 12, 50, 10, c.style);
+            t.Add(control.className, "", static_cast<WORD>(id + 1), 140, y + 24, 50, control.cy,
+                  control.style);
+            id = static_cast<WORD>(id + 2);
+            y += 40;
+        }
+        t.Add(c.labelClass, c.text, 18, 200, 4, 50, 10, c.style);
+        t.Add(VOMEX_CLASS_CHECK, "&Ja,JA", 19, 200, 16, 50, 12, BS_AUTOCHECKBOX | WS_TABSTOP);
+        t.Add(VOMEX_CLASS_TEXT, "&Falsch", 90, 200, 30, 50, 10, 0);
         testbed::Dialog d(t);
         ASSERT_NE(d.hwnd(), nullptr);
-        for (int id : {11, 13, 15, 17}) {
-            SCOPED_TRACE(id);
-            const Answers a = Read(d.Item(id));
+        for (int item : {11, 13, 15, 17}) {
+            SCOPED_TRACE(item);
+            const Answers a = Read(d.Item(item));
             EXPECT_EQ(a.name, c.name);
             EXPECT_EQ(a.shortcut, c.shortcut);
         }
