@@ -207,6 +207,59 @@ TEST_F(Accessibility, DialogStatusFieldsAndPageTabs)
     ExpectAnswers({"other tab", 0, ROLE_SYSTEM_PAGETAB, "Konto", "", tab, "", "Umschalten", false}, Read(tabs[1]));
 }
 
+// States brought about the same way in both dialogs: the library's answer
+// in full; focus, availability and visibility as the platform's control in
+// its place has them (a gauge and a label take no focus, a progress bar and
+// a static under Wine's standard object do).
+struct StateCase {
+    const char* what;
+    int id;
+    void (*change)(testbed::Dialog& dialog, HWND control);
+    LONG state;
+    LONG sameAsPlatform;
+};
+
+TEST_F(Accessibility, StatesAsThePlatformsControlsShowThem)
+{
+    constexpr LONG kShown = STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE;
+    const StateCase cases[] = {
+        {"disabled check box", IDC_ACTIVE, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_CHECKED, kWindowStates},
+        {"unchecked check box", IDC_ACTIVE, [](testbed::Dialog&, HWND w) { SendMessageA(w, BM_SETCHECK, 0, 0); },
+         kFocusable, kWindowStates},
+        {"focused check box", IDC_ACTIVE, [](testbed::Dialog& d, HWND w) { d.Focus(w); },
+         kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED, kWindowStates},
+        {"hidden radio button", IDC_ON, [](testbed::Dialog&, HWND w) { ShowWindow(w, SW_HIDE); },
+         kFocusable | STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_CHECKED, kWindowStates},
+        {"disabled radio button", IDC_OFF, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         STATE_SYSTEM_UNAVAILABLE, kWindowStates},
+        {"pressed button", IDCANCEL, [](testbed::Dialog&, HWND w) { SendMessageA(w, BM_SETSTATE, 1, 0); },
+         kFocusable | STATE_SYSTEM_PRESSED, kWindowStates},
+        {"disabled default button", IDC_SAVE, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_DEFAULT, kWindowStates},
+        {"disabled gauge", IDC_COPY, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         kReadOnly | STATE_SYSTEM_UNAVAILABLE, kShown},
+        {"hidden gauge", IDC_COPY, [](testbed::Dialog&, HWND w) { ShowWindow(w, SW_HIDE); },
+         kReadOnly | STATE_SYSTEM_INVISIBLE, kShown},
+        {"hidden label", IDC_PROGRESS_LABEL, [](testbed::Dialog&, HWND w) { ShowWindow(w, SW_HIDE); },
+         kReadOnly | STATE_SYSTEM_INVISIBLE, kShown},
+        {"disabled label", IDC_PROGRESS_LABEL, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         kReadOnly | STATE_SYSTEM_UNAVAILABLE, kShown},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        // One dialog after the other: the focus is in one of them only.
+        c.change(*ours, Ours(c.id));
+        const Answers a = Read(Ours(c.id));
+        EXPECT_EQ(a.state, c.state) << std::hex << a.state;
+        c.change(*platform, Platform(c.id));
+        const Answers p = Read(Platform(c.id));
+        EXPECT_EQ(p.state & c.sameAsPlatform, c.state & c.sameAsPlatform) << std::hex << p.state;
+    }
+}
+
 // A hidden control keeps its name ('&' is no '$' to a client) and says it
 // is invisible, as the platform's does; line breaks are spoken as blanks.
 TEST_F(Accessibility, HiddenControlsAndLineBreaks)
