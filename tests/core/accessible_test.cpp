@@ -653,20 +653,41 @@ size_t HeapBlocks()
     return n;
 }
 
-// Two thousand requests: every object handed out goes with the client's
-// release, and neither GDI objects nor heap blocks stay behind.
+// A client's walk through the children of a window's object, as a screen
+// reader reads a dialog: every child taken and let go. The references left
+// on the object after the walk.
+ULONG WalkChildren(HWND window)
+{
+    IAccessible* object = accclient::Take(window);
+    if (!object)
+        return ~0u;
+    long count = 0;
+    object->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<size_t>(count > 0 ? count : 1));
+    long got = 0;
+    if (count > 0 && SUCCEEDED(AccessibleChildren(object, 0, count, children.data(), &got)))
+        for (long i = 0; i < got; ++i)
+            VariantClear(&children[static_cast<size_t>(i)]);
+    return object->Release();
+}
+
+// Two thousand requests, every other one a walk through the children:
+// every object handed out goes with the client's release, and neither GDI
+// objects nor heap blocks stay behind.
 TEST_F(Accessibility, NothingLeaksOverTwoThousandRequests)
 {
     std::vector<HWND> windows{ours->hwnd(), Ours(IDC_STSB), GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO)};
     for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
         windows.push_back(w);
-    for (HWND w : windows)
+    for (HWND w : windows) {
         Read(w);
+        WalkChildren(w);
+    }
     const int objects = testbed::LiveGdiObjects();
     const size_t blocks = HeapBlocks();
     for (int i = 0; i < 2000; ++i) {
-        const Answers a = Read(windows[static_cast<size_t>(i) % windows.size()]);
-        ASSERT_EQ(a.left, 0u) << i;
+        HWND w = windows[static_cast<size_t>(i / 2) % windows.size()];
+        ASSERT_EQ(i % 2 ? WalkChildren(w) : Read(w).left, 0u) << i;
     }
     EXPECT_EQ(testbed::LiveGdiObjects(), objects);
     const size_t now = HeapBlocks();
