@@ -639,6 +639,48 @@ TEST(AccessibleLabels, ControlsWithoutCaptionTakeTheirLabelsName)
     EXPECT_EQ(Read(d.Item(11)).name, "");
 }
 
+// What has no default action says so and does nothing when asked, as the
+// platform's progress bar, static and group box do.
+TEST_F(AccessibilityEvents, NoDefaultActionDoesNothing)
+{
+    HWND picture = CreateWindowExA(0, VOMEX_CLASS_BUTTON, "", WS_CHILD | WS_VISIBLE | VXS_PICTURE, 0, 0, 40, 40,
+                                   ours->hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(250)), nullptr,
+                                   nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Read(picture).action, "");
+    EXPECT_EQ(accclient::DoDefaultAction(picture), DISP_E_MEMBERNOTFOUND);
+
+    const struct {
+        const char* what;
+        HWND window;
+        int platformId;  // the platform's control in its place, or 0
+    } windows[] = {
+        {"gauge", Ours(IDC_COPY), IDC_COPY},
+        {"label", Ours(IDC_PROGRESS_LABEL), IDC_PROGRESS_LABEL},
+        {"group frame", Ours(IDC_GROUP), IDC_GROUP},
+        {"date", Ours(IDC_DATE), 0},
+        {"page switcher", Ours(IDC_PAGES), 0},
+        {"status bar", Ours(IDC_STSB), 0},
+        {"status field", GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO), 0},
+        {"dialog", ours->hwnd(), 0},
+    };
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Clear();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        EXPECT_EQ(Read(w.window).action, "");
+        const HRESULT hr = accclient::DoDefaultAction(w.window);
+        EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
+        if (w.platformId) {
+            EXPECT_EQ(hr, accclient::DoDefaultAction(Platform(w.platformId)));
+        }
+    }
+    EXPECT_EQ(Events(), "");
+    EXPECT_TRUE(ours->Commands().empty());
+    EXPECT_EQ(GetFocus(), Ours(IDC_SAVE));
+}
+
 // Busy blocks of the process heap, where the system's objects live.
 size_t HeapBlocks()
 {
