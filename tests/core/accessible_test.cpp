@@ -391,6 +391,17 @@ TEST_F(AccessibilityEvents, DateKeys)
     ASSERT_TRUE(ours->SendKey(VK_DOWN));
     EXPECT_EQ(Events(), "VALUE date");
     EXPECT_EQ(Read(Ours(IDC_DATE)).value, "7.1.2027");
+    // Month and year keys, each one value change.
+    const struct {
+        WORD key;
+        const char* date;
+    } steps[] = {{VK_PRIOR, "7.2.2027"}, {VK_NEXT, "7.1.2027"}, {VK_HOME, "7.1.2028"}, {VK_END, "7.1.2027"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.date);
+        ASSERT_TRUE(ours->SendKey(step.key));
+        EXPECT_EQ(Events(), "VALUE date");
+        EXPECT_EQ(Read(Ours(IDC_DATE)).value, step.date);
+    }
     // Choosing the day changes nothing.
     ASSERT_TRUE(ours->SendKey(VK_SPACE));
     EXPECT_EQ(Events(), "");
