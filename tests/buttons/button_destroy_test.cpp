@@ -45,18 +45,6 @@ LRESULT CALLBACK DestroyingParentProc(HWND window, UINT message, WPARAM wParam, 
     return CallWindowProcA(ParentOriginal, window, message, wParam, lParam);
 }
 
-// One round to warm up, then five that leave no window or GDI object.
-void Rounds(const std::function<void()>& round)
-{
-    round();
-    const int objects = testbed::LiveGdiObjects();
-    const int windows = testbed::LiveWindows();
-    for (int i = 0; i < 5; ++i)
-        round();
-    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
-    EXPECT_EQ(testbed::LiveWindows(), windows);
-}
-
 struct Way {
     const char* how;
     UINT focusMessage;  // the notification the parent destroys in
@@ -164,7 +152,7 @@ TEST(ButtonDestroy, ParentMayDestroyTheControlInsideItsFocusNotification)
                 Victim = nullptr;
             }
     };
-    Rounds(round);
+    testbed::ExpectNoLeaksOverRounds(round);
     SetWindowLongPtrA(p, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ParentOriginal));
     DestroyWindow(owner);
 }
@@ -217,7 +205,7 @@ TEST(ButtonDestroy, OwnerMayDestroyATabInsideItsClick)
                 Victim = nullptr;
             }
     };
-    Rounds(round);
+    testbed::ExpectNoLeaksOverRounds(round);
     DestroyWindow(owner);
 }
 

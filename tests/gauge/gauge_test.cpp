@@ -626,13 +626,7 @@ TEST_F(Gauge, ParentMayDestroyTheGaugeWhenAskedForItsColours)
                 testbed::PumpMessages();
             }
     };
-    round();
-    const int objects = testbed::LiveGdiObjects();
-    const int windows = testbed::LiveWindows();
-    for (int i = 0; i < 5; ++i)
-        round();
-    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
-    EXPECT_EQ(testbed::LiveWindows(), windows);
+    testbed::ExpectNoLeaksOverRounds(round);
     SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(w, "gauge.destroying")));
     RemovePropA(w, "gauge.destroying");
 }
