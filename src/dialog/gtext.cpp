@@ -102,18 +102,50 @@ LRESULT OnFieldName(HWND window, const FieldRecord& field, WPARAM size, LPARAM b
     return AnswerFieldName(window, size, buffer, field.get(), field ? LocalSize(field.Handle()) : 0, 1);
 }
 
+// Whether the window rectangle is the client area: no border, no scroll bars.
+bool HasNoFrame(HWND window)
+{
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom;
+}
+
 // The parent's invalidation under a changed control also marks the frames
 // of the child windows there, and the default frame painting fetches a
 // window DC even where there is no frame to draw: only a control with a
 // border or scroll bars has one.
 LRESULT OnNcPaint(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    RECT outer, client;
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    if (outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom)
+    if (HasNoFrame(window))
         return 0;
     return DefWindowProcA(window, WM_NCPAINT, wParam, lParam);
+}
+
+// The control has no background to erase, never holds a caret and, without
+// a frame, has nothing outside its client area, so all its WM_PAINT needs
+// is the update region: read, validated, and painted through a common DC
+// clipped to it, as BeginPaint clips. That asks the server twice (the
+// region, the validation) instead of four times: BeginPaint also hides the
+// caret and fetches a fresh visible region, EndPaint shows the caret again.
+// A framed control goes through BeginPaint, which sends its WM_NCPAINT, and
+// so does an empty region: an internal paint request, which only
+// BeginPaint ends.
+LRESULT OnPaint(HWND window, UINT message, WPARAM wParam)
+{
+    if (message == WM_PAINT && HasNoFrame(window)) {
+        GdiObject<HRGN> update(CreateRectRgn(0, 0, 0, 0));
+        if (update && GetUpdateRgn(window, update.get(), FALSE) > NULLREGION) {
+            ValidateRgn(window, update.get());
+            PaintNow(window, [&](HDC dc) {
+                DcScope scope(dc);
+                scope.ClipTo(update.get());
+                PaintGtext(window, dc);
+            });
+            return 0;
+        }
+    }
+    return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGtext(window, dc); });
 }
 
 // The field name's record is locked for each message and let go at the last.
@@ -142,7 +174,7 @@ LRESULT Dispatch(HWND window, const FieldRecord& field, UINT message, WPARAM wPa
         return ControlGetText(window, wParam, lParam);
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGtext(window, dc); });
+        return OnPaint(window, message, wParam);
     case WM_SETFONT:
         return OnSetFont(window, wParam, lParam);
     case WM_NCPAINT:
