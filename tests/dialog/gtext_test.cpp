@@ -300,13 +300,16 @@ TEST(Gtext, BorderComesBackAfterTheParentPaintsOverIt)
 }
 
 // WM_PAINT paints the update region and nothing beside it, with or without
-// a frame round the control.
+// a frame round the control, also after a repaint of the whole control for
+// a new text.
 TEST(Gtext, PaintingStaysInsideTheUpdateRegion)
 {
     for (DWORD frame : {DWORD{0}, DWORD{WS_BORDER}}) {
         SCOPED_TRACE(frame ? "with a border" : "without a frame");
         Panel panel;
-        HWND text = panel.Text("Text", 0, 10, 10, 80, 30);
+        HWND text = panel.Text("Alt", frame, 10, 10, 80, 30);
+        SetWindowTextA(text, "Text");
+        UpdateWindow(panel.hwnd());
         HDC dc = GetDC(text);
         SetPixel(dc, 5, 20, kBlue);
         SetPixel(dc, 60, 20, kBlue);
