@@ -77,7 +77,7 @@ bool DcScope::KeepClip()
         return true;
     clip_ = CreateRectRgn(0, 0, 0, 0);
     // 0: no clip region of the caller's; -1 (or no region made): it cannot
-    // be put back, so the clip region stays as it is.
+    // be put back, so the clip is not changed.
     const int had = clip_ ? GetClipRgn(dc_, clip_) : -1;
     if (had != 1) {
         if (clip_)
@@ -101,6 +101,14 @@ void DcScope::IntersectClip(const RECT& r)
 {
     if (KeepClip())
         IntersectClipRect(dc_, r.left, r.top, r.right, r.bottom);
+}
+
+void DcScope::ClipTo(HRGN region)
+{
+    // Without a clip region the context counts as unclipped: the region
+    // becomes the clip.
+    if (KeepClip())
+        ExtSelectClipRgn(dc_, region, RGN_AND);
 }
 
 void DcScope::KeepPosition()
