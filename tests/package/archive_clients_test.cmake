@@ -31,6 +31,7 @@ function(run)
     message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
   endif()
   message("${out}")
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -142,5 +143,30 @@ run(${CC} -c -O2 -ffreestanding -fno-asynchronous-unwind-tables -fno-stack-prote
 run(${LLD_LINK} /nologo /subsystem:windows /entry:ClientStart /nodefaultlib
     lld_client.obj ${unpacked}/lib/vomex32.lib kernel32.lib user32.lib gdi32.lib /out:lld_client.exe
     DIR ${lld})
+# Every function the client imports from vomex32.dll is one the DLL
+# exports under that name: an import library that asks for other names
+# links as well, but the program cannot start.
+find_program(READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
+run(${READOBJ} --coff-exports ${unpacked}/bin/vomex32.dll)
+string(REGEX MATCHALL "Name: [^\n]+" exports "${out}")
+list(TRANSFORM exports REPLACE "^Name: " "")
+run(${READOBJ} --coff-imports ${lld}/lld_client.exe)
+string(REGEX MATCH "Name: vomex32\\.dll\n[^}]*" imports "${out}")
+string(REGEX MATCHALL "Symbol: [^ \n]+" imports "${imports}")
+list(TRANSFORM imports REPLACE "^Symbol: " "")
+if(NOT imports)
+  message(FATAL_ERROR "lld_client.exe imports nothing from vomex32.dll:\n${out}")
+endif()
+foreach(name ${imports})
+  list(FIND exports ${name} at)
+  if(at LESS 0)
+    message(FATAL_ERROR "lld_client.exe imports ${name} from vomex32.dll, which exports ${exports}")
+  endif()
+endforeach()
 file(COPY ${unpacked}/bin/vomex32.dll DESTINATION ${lld})
-run_on_wine(${lld}/lld_client.exe)
+# The client's exit code 64 says that it ran through and every check held.
+string(REPLACE "/" "\\" exe "Z:${lld}/lld_client.exe")
+execute_process(COMMAND ${RUN} ${exe} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 64)
+  message(FATAL_ERROR "lld_client.exe ended with ${rc}, not 64 (all checks held):\n${out}")
+endif()
