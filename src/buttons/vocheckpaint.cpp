@@ -6,6 +6,7 @@
 #include "buttons/vocheck.h"
 
 #include "buttons/vochecklayout.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
@@ -130,19 +131,14 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
         }
     }
 
-    const COLORREF oldBack = SetBkColor(dc, kFace);
-    const COLORREF oldText =
-        SetTextColor(dc, (state & CST_DISABLED) ? GetSysColor(COLOR_BTNSHADOW) : RGB(0, 0, 0));
-    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    {
-        SelectGuard font(dc, b.data.font);
-        RECT r = Rect(CheckTextRect(style, W, H, bw, ScreenDpi));
-        const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
-        DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, bw) ? DT_NOCLIP : 0));
-    }
-    SetTextAlign(dc, oldAlign);
-    SetTextColor(dc, oldText);
-    SetBkColor(dc, oldBack);
+    DcScope scope(dc);
+    scope.BackColour(kFace);
+    scope.TextColour((state & CST_DISABLED) ? GetSysColor(COLOR_BTNSHADOW) : RGB(0, 0, 0));
+    scope.TextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    scope.Select(b.data.font);
+    RECT r = Rect(CheckTextRect(style, W, H, bw, ScreenDpi));
+    const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
+    DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, bw) ? DT_NOCLIP : 0));
 }
 
 void DrawCheckFocus(HWND window, CheckBlock& b)
@@ -159,7 +155,8 @@ void DrawCheckFocus(HWND window, CheckBlock& b)
         const int bw = DrawnWidth(PictureSize(StatePicture(b.data, State(window))), client.bottom);
         RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw, ScreenDpi));
         {
-            SelectGuard font(dc, b.data.font);
+            DcScope scope(dc);
+            scope.Select(b.data.font);
             DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | CheckCaptionAlign(style));
         }
         ShowFocusMark(window, dc, Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom},
@@ -181,12 +178,12 @@ void PaintCheckToDC(HWND window, HDC dc, const RECT& rect)
     const CheckBox& x = p.box;
     Rectangle(dc, x.left, x.top, x.right, x.bottom);
     if (GetWindowLongA(window, kStateWord) & CST_CHECKED) {
-        POINT old{};
-        MoveToEx(dc, x.left, x.top, &old);
+        DcScope scope(dc);
+        scope.KeepPosition();
+        MoveToEx(dc, x.left, x.top, nullptr);
         LineTo(dc, x.right, x.bottom);
         MoveToEx(dc, x.left, x.bottom, nullptr);
         LineTo(dc, x.right, x.top);
-        MoveToEx(dc, old.x, old.y, nullptr);
     }
     RECT caption = Rect(p.caption);
     DrawTextA(dc, text, -1, &caption, DT_WORDBREAK | CheckCaptionAlign(style));

@@ -4,6 +4,7 @@
 // dotted focus mark round the caption. The interior is the class background;
 // nothing here fills it, so state changes can paint over the old image.
 #include "buttons/vomex.h"
+#include "core/dcscope.h"
 #include "core/draw3d.h"
 #include "core/helpers.h"
 #include "core/library.h"
@@ -72,7 +73,8 @@ void EnsureLayout(HWND window, ButtonData& b, HDC dc)
     char text[kTextBuffer];
     GetWindowTextA(window, text, sizeof text);
     BITMAP bm{};
-    SelectGuard font(dc, b.font);
+    DcScope scope(dc);
+    scope.Select(b.font);
     EnsureLayout(window, b, dc, text, PictureWidth(window, b, &bm));
 }
 
@@ -146,24 +148,19 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
         return 0;
     }
     int realized = 0;
-    HPALETTE oldPalette = nullptr;
-    if (b.data.palette) {
-        oldPalette = SelectPalette(dc, b.data.palette, TRUE);
-        realized = static_cast<int>(RealizePalette(dc));
-    }
+    DcScope scope(dc);
+    if (b.data.palette)
+        realized = static_cast<int>(scope.RealizePaletteOf(b.data.palette, TRUE));
     DrawScaledPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, factor);
-    if (oldPalette)
-        SelectPalette(dc, oldPalette, FALSE);
     return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
 }
 
 void DrawCaption(HDC dc, const char* text, RECT caption)
 {
-    const COLORREF oldBk = SetBkColor(dc, kFace);
-    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    DcScope scope(dc);
+    scope.BackColour(kFace);
+    scope.TextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     DrawTextA(dc, text, -1, &caption, kCaptionFlags);
-    SetTextAlign(dc, oldAlign);
-    SetBkColor(dc, oldBk);
 }
 
 }  // namespace
@@ -182,7 +179,8 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc)
     BITMAP bm{};
     const int bw = PictureWidth(window, b, &bm);
 
-    SelectGuard font(dc, b.font);
+    DcScope scope(dc);
+    scope.Select(b.font);
     EnsureLayout(window, b, dc, text, bw);
 
     if (!pictureMode)

@@ -102,18 +102,4 @@ void PaintNow(HWND window, F&& paint)
 LRESULT AnswerFieldName(HWND window, WPARAM size, LPARAM buffer, const char* field,
                         size_t capacity, LRESULT result);
 
-// Locks a moveable local block for the length of a scope.
-class LocalLockGuard {
-public:
-    explicit LocalLockGuard(HLOCAL block) : block_(block), data_(block ? LocalLock(block) : nullptr) {}
-    ~LocalLockGuard() { if (data_) LocalUnlock(block_); }
-    LocalLockGuard(const LocalLockGuard&) = delete;
-    LocalLockGuard& operator=(const LocalLockGuard&) = delete;
-    template <typename T> T* as() const { return static_cast<T*>(data_); }
-    explicit operator bool() const { return data_ != nullptr; }
-private:
-    HLOCAL block_;
-    void* data_;
-};
-
 #endif

@@ -5,8 +5,11 @@
 #include "dialog/gtext.h"
 
 #include "core/accessible.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
+#include "core/record.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kNeverFocu
                                      nullptr, nullptr, nullptr};
 
 HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(window, kGtextFontWord)); }
-HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGtextFieldWord)); }
+
+// The record of a GTEXT with a field name: the name, terminated.
+using FieldRecord = RecordLock<char>;
 
 // The parent erases and repaints its background under the control, and the
 // control repaints over it. A parent that does not clip its children passes
@@ -55,15 +60,11 @@ void PaintGtext(HWND window, HDC dc)
     GetWindowTextA(window, text, kTextBuffer);
     RECT client;
     GetClientRect(window, &client);
-    const COLORREF oldText =
-        SetTextColor(dc, IsWindowEnabled(window) ? RGB(0, 0, 0) : GetSysColor(COLOR_BTNSHADOW));
-    const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
-    {
-        SelectGuard font(dc, PaintFont(window));
-        DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, &client);
-    }
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
+    DcScope scope(dc);
+    scope.TextColour(IsWindowEnabled(window) ? RGB(0, 0, 0) : GetSysColor(COLOR_BTNSHADOW));
+    scope.BackColour(RGB(192, 192, 192));
+    scope.Select(PaintFont(window));
+    DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, &client);
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
@@ -75,27 +76,16 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
     if (text && !IS_INTRESOURCE(text) && text[0] == ',') {
         const int length = lstrlenA(text);
         if (length <= kMaxFieldText) {
-            if (HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, static_cast<UINT>(length + 1))) {
-                LocalLockGuard lock(block);
-                if (lock) {
-                    lstrcpynA(lock.as<char>(), text + 1, length);
-                    SetWindowLongPtrA(window, kGtextFieldWord, reinterpret_cast<LONG_PTR>(block));
-                } else {
-                    LocalFree(block);
-                }
+            if (NewRecord(window, kGtextFieldWord, static_cast<size_t>(length + 1))) {
+                FieldRecord field(window, kGtextFieldWord);
+                if (field)
+                    lstrcpynA(field.get(), text + 1, length);
+                else
+                    field.Disown();
             }
         }
     }
     return DefWindowProcA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(cs));
-}
-
-LRESULT OnPaint(HWND window)
-{
-    PAINTSTRUCT ps;
-    if (HDC dc = BeginPaint(window, &ps))
-        PaintGtext(window, dc);
-    EndPaint(window, &ps);
-    return 0;
 }
 
 LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
@@ -107,21 +97,9 @@ LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_SETFONT, wParam, lParam);
 }
 
-LRESULT OnFieldName(HWND window, WPARAM size, LPARAM buffer)
+LRESULT OnFieldName(HWND window, const FieldRecord& field, WPARAM size, LPARAM buffer)
 {
-    HLOCAL block = FieldBlock(window);
-    LocalLockGuard lock(block);
-    const char* field = lock ? lock.as<char>() : nullptr;
-    return AnswerFieldName(window, size, buffer, field, field ? LocalSize(block) : 0, 1);
-}
-
-LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
-{
-    if (HLOCAL block = FieldBlock(window)) {
-        SetWindowLongPtrA(window, kGtextFieldWord, 0);
-        LocalFree(block);
-    }
-    return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
+    return AnswerFieldName(window, size, buffer, field.get(), field ? LocalSize(field.Handle()) : 0, 1);
 }
 
 // The parent's invalidation under a changed control also marks the frames
@@ -138,12 +116,11 @@ LRESULT OnNcPaint(HWND window, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_NCPAINT, wParam, lParam);
 }
 
-}  // namespace
-
-LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// The field name's record is locked for each message and let go at the last.
+LRESULT Dispatch(HWND window, const FieldRecord& field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (IsRegisteredMessage(message, BwmGetFieldName))
-        return OnFieldName(window, wParam, lParam);
+        return OnFieldName(window, field, wParam, lParam);
     switch (message) {
     case WM_CREATE:
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
@@ -164,14 +141,10 @@ LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_GETTEXT:
         return ControlGetText(window, wParam, lParam);
     case WM_PAINT:
-        return OnPaint(window);
     case WM_PRINTCLIENT:
-        PaintGtext(window, reinterpret_cast<HDC>(wParam));
-        return 0;
+        return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGtext(window, dc); });
     case WM_SETFONT:
         return OnSetFont(window, wParam, lParam);
-    case WM_NCDESTROY:
-        return OnNcDestroy(window, wParam, lParam);
     case WM_NCPAINT:
         return OnNcPaint(window, wParam, lParam);
     case WM_NCHITTEST:
@@ -180,4 +153,11 @@ LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return DLGC_STATIC;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return HandleWithRecord<char>(window, kGtextFieldWord, WM_NCDESTROY, Dispatch, message, wParam, lParam);
 }

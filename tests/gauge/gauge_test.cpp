@@ -441,6 +441,20 @@ TEST_F(Gauge, RepaintsLeakNoGdiObjects)
 
 // ------------------------------------------- paint routine, value repaints
 
+// A parent that sets every text setting of the DC in its answer for its
+// static controls.
+LRESULT CALLBACK ColouringParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "gauge.colouring"));
+    if (message == WM_CTLCOLORSTATIC) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, RGB(200, 0, 0));
+        SetBkColor(dc, RGB(0, 0, 200));
+        SetBkMode(dc, OPAQUE);
+    }
+    return CallWindowProcA(original, w, message, wParam, lParam);
+}
+
 TEST_F(Gauge, PaintingAndErasingLeaveTheDcAsFound)
 {
     HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
@@ -459,6 +473,24 @@ TEST_F(Gauge, PaintingAndErasingLeaveTheDcAsFound)
         }
         DestroyWindow(g);
     }
+    // The parent's settings go as they came, with the percentage drawn
+    // taller than the bar (painting erases first) too.
+    HWND w = parent.hwnd();
+    SetPropA(w, "gauge.colouring", reinterpret_cast<HANDLE>(GetWindowLongPtrA(w, GWLP_WNDPROC)));
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ColouringParentProc));
+    HFONT tall = CreateFontA(-40, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    for (HFONT f : {font, tall}) {
+        HWND g = Make(GGS_PERCENT | GGS_TICK50, "Alles", 220, 60);
+        SendMessageA(g, WM_SETFONT, reinterpret_cast<WPARAM>(f), FALSE);
+        Set(g, 100, 40);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(g, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); },
+                            220, 60);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(g, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); }, 220, 60);
+        DestroyWindow(g);
+    }
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(w, "gauge.colouring")));
+    RemovePropA(w, "gauge.colouring");
+    DeleteObject(tall);
     DeleteObject(green);
     DeleteObject(font);
 }
