@@ -83,6 +83,20 @@ bool CaptionFits(CheckBlock& b, HDC dc, const char* text, const RECT& r, UINT fl
     return fits;
 }
 
+// A change of the check or of the press alters only the picture, drawn
+// over the image painted before, where the caption has been painted for a
+// picture of this width (and at this size) since its text or font last
+// changed: the caption then stays where it is. The old picture is overdrawn
+// or left as a whole painting leaves it, which fills nothing either.
+constexpr UINT kPictureFlags = CST_CHECKED | CST_PUSHED | CST_TRACKING | CST_OUTSIDE;
+
+bool PictureOnly(const CheckBlock& b, UINT changed, int W, int H, int bw)
+{
+    if (changed == kWholeLook || (changed & ~kPictureFlags))
+        return false;
+    return b.captionWidth == W && b.captionHeight == H && b.captionPictureWidth == bw;
+}
+
 }  // namespace
 
 HBITMAP StatePicture(const CheckData& d, UINT state)
@@ -106,12 +120,10 @@ void ReleasePictureDc(CheckBlock& b)
     }
 }
 
-void PaintCheck(HWND window, CheckBlock& b, HDC dc)
+void PaintCheck(HWND window, CheckBlock& b, HDC dc, UINT changed)
 {
     const UINT state = State(window);
     const unsigned style = Style(window);
-    char text[kTextBuffer] = {};
-    GetWindowTextA(window, text, kTextBuffer);
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
@@ -120,6 +132,7 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
     const SIZE size = PictureSize(picture);
     const int factor = PictureFactorIn(size, H);
     const int bw = size.cx * factor;
+    const bool pictureOnly = PictureOnly(b, changed, W, H, bw);
     if (size.cx > 0) {
         if (HDC memory = PictureDc(b, picture)) {
             const int x = CheckPictureX(style, W, bw, ScreenDpi);
@@ -130,7 +143,11 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
                 DrawScaledPicture(dc, x, y, size.cx, size.cy, memory, 0, 0, factor);
         }
     }
+    if (pictureOnly)
+        return;
 
+    char text[kTextBuffer] = {};
+    GetWindowTextA(window, text, kTextBuffer);
     DcScope scope(dc);
     scope.BackColour(kFace);
     scope.TextColour((state & CST_DISABLED) ? GetSysColor(COLOR_BTNSHADOW) : RGB(0, 0, 0));

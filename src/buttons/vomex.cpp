@@ -52,9 +52,9 @@ constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PUSHBUTTON, nullptr, kOwnCaptio
                                      StoredCaption, AccessibleState, nullptr, AccessibleAction};
 
 void ClickButton(HWND window, ButtonBlock* b);
-void PaintWhole(HWND window, ButtonBlock& b, HDC dc) { PaintButton(window, b, dc); }
+void PaintChange(HWND window, ButtonBlock& b, HDC dc, UINT changed) { PaintButton(window, b, dc, changed); }
 
-constexpr ButtonClass<ButtonBlock> kButton{&kAccessible, PaintWhole, DrawButtonFocus, ClickButton, nullptr, nullptr};
+constexpr ButtonClass<ButtonBlock> kButton{&kAccessible, PaintChange, DrawButtonFocus, ClickButton, nullptr, nullptr};
 
 // A default or disabled button changes state inside WM_CREATE, hidden.
 void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)

@@ -17,6 +17,10 @@ constexpr int kBlockWord = 8;
 // written, when the word would not change; callers repaint only on TRUE.
 BOOL ChangeState(HWND window, UINT flags, BOOL set);
 
+// The `changed` flags of a button painting that paints the whole control;
+// any other value names the state flags that just changed.
+constexpr UINT kWholeLook = ~0u;
+
 // Whether the position in a mouse message's lParam lies in the client area.
 // Both halves are taken unsigned, so a captured mouse left of or above the
 // control counts as outside.
