@@ -391,6 +391,17 @@ TEST_F(AccessibilityEvents, DateKeys)
     ASSERT_TRUE(ours->SendKey(VK_DOWN));
     EXPECT_EQ(Events(), "VALUE date");
     EXPECT_EQ(Read(Ours(IDC_DATE)).value, "7.1.2027");
+    // Month and year keys, each one value change.
+    const struct {
+        WORD key;
+        const char* date;
+    } steps[] = {{VK_PRIOR, "7.2.2027"}, {VK_NEXT, "7.1.2027"}, {VK_HOME, "7.1.2028"}, {VK_END, "7.1.2027"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.date);
+        ASSERT_TRUE(ours->SendKey(step.key));
+        EXPECT_EQ(Events(), "VALUE date");
+        EXPECT_EQ(Read(Ours(IDC_DATE)).value, step.date);
+    }
     // Choosing the day changes nothing.
     ASSERT_TRUE(ours->SendKey(VK_SPACE));
     EXPECT_EQ(Events(), "");
@@ -639,6 +650,48 @@ TEST(AccessibleLabels, ControlsWithoutCaptionTakeTheirLabelsName)
     EXPECT_EQ(Read(d.Item(11)).name, "");
 }
 
+// What has no default action says so and does nothing when asked, as the
+// platform's progress bar, static and group box do.
+TEST_F(AccessibilityEvents, NoDefaultActionDoesNothing)
+{
+    HWND picture = CreateWindowExA(0, VOMEX_CLASS_BUTTON, "", WS_CHILD | WS_VISIBLE | VXS_PICTURE, 0, 0, 40, 40,
+                                   ours->hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(250)), nullptr,
+                                   nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Read(picture).action, "");
+    EXPECT_EQ(accclient::DoDefaultAction(picture), DISP_E_MEMBERNOTFOUND);
+
+    const struct {
+        const char* what;
+        HWND window;
+        int platformId;  // the platform's control in its place, or 0
+    } windows[] = {
+        {"gauge", Ours(IDC_COPY), IDC_COPY},
+        {"label", Ours(IDC_PROGRESS_LABEL), IDC_PROGRESS_LABEL},
+        {"group frame", Ours(IDC_GROUP), IDC_GROUP},
+        {"date", Ours(IDC_DATE), 0},
+        {"page switcher", Ours(IDC_PAGES), 0},
+        {"status bar", Ours(IDC_STSB), 0},
+        {"status field", GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO), 0},
+        {"dialog", ours->hwnd(), 0},
+    };
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Clear();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        EXPECT_EQ(Read(w.window).action, "");
+        const HRESULT hr = accclient::DoDefaultAction(w.window);
+        EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
+        if (w.platformId) {
+            EXPECT_EQ(hr, accclient::DoDefaultAction(Platform(w.platformId)));
+        }
+    }
+    EXPECT_EQ(Events(), "");
+    EXPECT_TRUE(ours->Commands().empty());
+    EXPECT_EQ(GetFocus(), Ours(IDC_SAVE));
+}
+
 // Busy blocks of the process heap, where the system's objects live.
 size_t HeapBlocks()
 {
@@ -653,20 +706,41 @@ size_t HeapBlocks()
     return n;
 }
 
-// Two thousand requests: every object handed out goes with the client's
-// release, and neither GDI objects nor heap blocks stay behind.
+// A client's walk through the children of a window's object, as a screen
+// reader reads a dialog: every child taken and let go. The references left
+// on the object after the walk.
+ULONG WalkChildren(HWND window)
+{
+    IAccessible* object = accclient::Take(window);
+    if (!object)
+        return ~0u;
+    long count = 0;
+    object->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<size_t>(count > 0 ? count : 1));
+    long got = 0;
+    if (count > 0 && SUCCEEDED(AccessibleChildren(object, 0, count, children.data(), &got)))
+        for (long i = 0; i < got; ++i)
+            VariantClear(&children[static_cast<size_t>(i)]);
+    return object->Release();
+}
+
+// Two thousand requests, every other one a walk through the children:
+// every object handed out goes with the client's release, and neither GDI
+// objects nor heap blocks stay behind.
 TEST_F(Accessibility, NothingLeaksOverTwoThousandRequests)
 {
     std::vector<HWND> windows{ours->hwnd(), Ours(IDC_STSB), GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO)};
     for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
         windows.push_back(w);
-    for (HWND w : windows)
+    for (HWND w : windows) {
         Read(w);
+        WalkChildren(w);
+    }
     const int objects = testbed::LiveGdiObjects();
     const size_t blocks = HeapBlocks();
     for (int i = 0; i < 2000; ++i) {
-        const Answers a = Read(windows[static_cast<size_t>(i) % windows.size()]);
-        ASSERT_EQ(a.left, 0u) << i;
+        HWND w = windows[static_cast<size_t>(i / 2) % windows.size()];
+        ASSERT_EQ(i % 2 ? WalkChildren(w) : Read(w).left, 0u) << i;
     }
     EXPECT_EQ(testbed::LiveGdiObjects(), objects);
     const size_t now = HeapBlocks();

@@ -345,6 +345,31 @@ TEST(Gtext, FieldNameFromACommaTextOfAtMostElevenCharacters)
     }
 }
 
+// The field name's block sits in the window word after the font's; it is
+// locked only while a message runs and goes with the window.
+TEST(Gtext, FieldNameBlockIsHeldOnlyByTheWindow)
+{
+    Panel panel;
+    const int fieldWord = static_cast<int>(sizeof(LONG_PTR));
+    for (int i = 0; i < 50; ++i) {
+        HWND t = panel.Text(",FELD", 0, 10, 10, 80, 20);
+        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(t, fieldWord));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(LocalSize(block), 6u);
+        char buffer[16] = {};
+        EXPECT_EQ(SendMessageA(t, FieldNameMessage(), sizeof buffer, reinterpret_cast<LPARAM>(buffer)), 1);
+        EXPECT_STREQ(buffer, "FELD");
+        UpdateWindow(panel.hwnd());
+        EXPECT_EQ(LocalFlags(block) & LMEM_LOCKCOUNT, 0u);
+        DestroyWindow(t);
+        ASSERT_EQ(LocalFlags(block), static_cast<UINT>(LMEM_INVALID_HANDLE));
+    }
+    // Without a field name there is no block.
+    HWND plain = panel.Text("Text", 0, 10, 10, 80, 20);
+    EXPECT_EQ(GetWindowLongPtrA(plain, fieldWord), 0);
+    DestroyWindow(plain);
+}
+
 TEST(Gtext, FontFromSetFontUnlessControlFont)
 {
     Panel panel;
