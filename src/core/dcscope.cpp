@@ -71,24 +71,38 @@ UINT DcScope::RealizePaletteOf(HPALETTE palette, BOOL background)
     return RealizePalette(dc_);
 }
 
-void DcScope::ExcludeClip(const RECT& r)
+bool DcScope::KeepClip()
 {
-    if (First(kClip)) {
-        clip_ = CreateRectRgn(0, 0, 0, 0);
-        // 0: no clip region of the caller's; -1 (or no region made): it cannot
-        // be put back, so nothing is left out.
-        const int had = clip_ ? GetClipRgn(dc_, clip_) : -1;
-        if (had != 1) {
-            if (clip_)
-                DeleteObject(clip_);
-            clip_ = nullptr;
-            if (had != 0) {
-                kept_ &= ~kClip;
-                return;
-            }
+    if (!First(kClip))
+        return true;
+    clip_ = CreateRectRgn(0, 0, 0, 0);
+    // 0: no clip region of the caller's; -1 (or no region made): it cannot
+    // be put back, so the clip is not changed.
+    const int had = clip_ ? GetClipRgn(dc_, clip_) : -1;
+    if (had != 1) {
+        if (clip_)
+            DeleteObject(clip_);
+        clip_ = nullptr;
+        if (had != 0) {
+            kept_ &= ~kClip;
+            return false;
         }
     }
-    ExcludeClipRect(dc_, r.left, r.top, r.right, r.bottom);
+    return true;
+}
+
+void DcScope::ExcludeClip(const RECT& r)
+{
+    if (KeepClip())
+        ExcludeClipRect(dc_, r.left, r.top, r.right, r.bottom);
+}
+
+void DcScope::ClipTo(HRGN region)
+{
+    // Without a clip region the context counts as unclipped: the region
+    // becomes the clip.
+    if (KeepClip())
+        ExtSelectClipRgn(dc_, region, RGN_AND);
 }
 
 void DcScope::KeepPosition()

@@ -37,6 +37,9 @@ public:
     UINT RealizePaletteOf(HPALETTE palette, BOOL background);
     // Leaves r out of the clip region.
     void ExcludeClip(const RECT& r);
+    // Clips to the region (device coordinates) as well; the region stays
+    // the caller's.
+    void ClipTo(HRGN region);
     // The current position comes back too: text output moves it in a
     // context with TA_UPDATECP.
     void KeepPosition();
@@ -50,6 +53,8 @@ private:
         kAlign = 256, kStretch = 512, kClip = 1024, kPosition = 2048
     };
     bool First(Kept what);
+    // Keeps the clip region to put back; false when it cannot be kept.
+    bool KeepClip();
 
     HDC dc_;
     unsigned kept_ = 0;

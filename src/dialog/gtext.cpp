@@ -37,10 +37,17 @@ using FieldRecord = RecordLock<char>;
 // the invalidation on to the child windows in the area, the control among
 // them; one that clips them (or an owner, for a pop-up) does not, and the
 // control is invalidated itself.
+// The last control whose whole client area InvalidateUnder marked, until
+// its next WM_PAINT: its update region is then all of the client area
+// (more invalidations only add to it), and need not be asked for. The
+// controls live on their dialogs' thread, as all of the library's state.
+HWND WholeUpdate = nullptr;
+
 void InvalidateUnder(HWND window)
 {
     if (!IsWindowVisible(window))
         return;
+    WholeUpdate = window;
     RECT r;
     GetClientRect(window, &r);
     HWND parent = GetParent(window);
@@ -102,18 +109,57 @@ LRESULT OnFieldName(HWND window, const FieldRecord& field, WPARAM size, LPARAM b
     return AnswerFieldName(window, size, buffer, field.get(), field ? LocalSize(field.Handle()) : 0, 1);
 }
 
+// Whether the window rectangle is the client area: no border, no scroll bars.
+bool HasNoFrame(HWND window)
+{
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom;
+}
+
 // The parent's invalidation under a changed control also marks the frames
 // of the child windows there, and the default frame painting fetches a
 // window DC even where there is no frame to draw: only a control with a
 // border or scroll bars has one.
 LRESULT OnNcPaint(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    RECT outer, client;
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    if (outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom)
+    if (HasNoFrame(window))
         return 0;
     return DefWindowProcA(window, WM_NCPAINT, wParam, lParam);
+}
+
+// The control has no background to erase, never holds a caret and, without
+// a frame, has nothing outside its client area, so all its WM_PAINT needs
+// is the update region: validated, and painted through a common DC clipped
+// to it, as BeginPaint clips. After a change of its own the region is the
+// whole client area; that asks the server once (the validation) instead of
+// four times: BeginPaint hides the caret, fetches the update region and a
+// fresh visible region, EndPaint shows the caret again. Any other region is
+// read first. A framed control goes through BeginPaint, which sends its
+// WM_NCPAINT, and so does an empty region: an internal paint request, which
+// only BeginPaint ends.
+LRESULT OnPaint(HWND window, UINT message, WPARAM wParam)
+{
+    if (message == WM_PAINT && HasNoFrame(window)) {
+        if (window == WholeUpdate) {
+            WholeUpdate = nullptr;
+            ValidateRect(window, nullptr);
+            PaintNow(window, [window](HDC dc) { PaintGtext(window, dc); });
+            return 0;
+        }
+        GdiObject<HRGN> update(CreateRectRgn(0, 0, 0, 0));
+        if (update && GetUpdateRgn(window, update.get(), FALSE) > NULLREGION) {
+            ValidateRgn(window, update.get());
+            PaintNow(window, [&](HDC dc) {
+                DcScope scope(dc);
+                scope.ClipTo(update.get());
+                PaintGtext(window, dc);
+            });
+            return 0;
+        }
+    }
+    return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGtext(window, dc); });
 }
 
 // The field name's record is locked for each message and let go at the last.
@@ -142,11 +188,15 @@ LRESULT Dispatch(HWND window, const FieldRecord& field, UINT message, WPARAM wPa
         return ControlGetText(window, wParam, lParam);
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGtext(window, dc); });
+        return OnPaint(window, message, wParam);
     case WM_SETFONT:
         return OnSetFont(window, wParam, lParam);
     case WM_NCPAINT:
         return OnNcPaint(window, wParam, lParam);
+    case WM_NCDESTROY:
+        if (WholeUpdate == window)
+            WholeUpdate = nullptr;
+        break;
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_GETDLGCODE:

@@ -299,6 +299,31 @@ TEST(Gtext, BorderComesBackAfterTheParentPaintsOverIt)
     EXPECT_EQ(Hex(Capture(panel.hwnd()).At(outer.left, outer.top + 10)), Hex(border));
 }
 
+// WM_PAINT paints the update region and nothing beside it, with or without
+// a frame round the control, also after a repaint of the whole control for
+// a new text.
+TEST(Gtext, PaintingStaysInsideTheUpdateRegion)
+{
+    for (DWORD frame : {DWORD{0}, DWORD{WS_BORDER}}) {
+        SCOPED_TRACE(frame ? "with a border" : "without a frame");
+        Panel panel;
+        HWND text = panel.Text("Alt", frame, 10, 10, 80, 30);
+        SetWindowTextA(text, "Text");
+        UpdateWindow(panel.hwnd());
+        HDC dc = GetDC(text);
+        SetPixel(dc, 5, 20, kBlue);
+        SetPixel(dc, 60, 20, kBlue);
+        ReleaseDC(text, dc);
+        const RECT left{0, 0, 40, 30};
+        InvalidateRect(text, &left, FALSE);
+        UpdateWindow(text);
+        const Capture c(text);
+        EXPECT_EQ(Hex(c.At(5, 20)), Hex(kLight));
+        EXPECT_EQ(Hex(c.At(60, 20)), Hex(kBlue));
+        DestroyWindow(text);
+    }
+}
+
 TEST(Gtext, TransparentForTheMouseAndStaticForTheDialogManager)
 {
     Panel panel;
