@@ -4,6 +4,7 @@
 #   testbed.sh prefix <dir> [dpi]                           create the Wine prefix if missing
 #   testbed.sh start  <dir> <keepalive.exe> [depth [dpi]]   start X server, wineserver, keep-alive
 #   testbed.sh stop   <dir>                                 stop them again
+#   testbed.sh warm   <dir> <keepalive.exe> [dpi]           prefix made, Wine up for a minute
 # depth is the screen's bits per pixel: 24 (the default) reads colours back
 # unchanged, 8 makes a palette screen. dpi is the screen's resolution that
 # Wine reports (LOGPIXELSY), 96 by default.
@@ -105,6 +106,22 @@ start)
   echo 1 >"$dir/users"
   echo "test bed ready on $DISPLAY"
   ;;
+warm)
+  # Before ctest runs the test programs to list their tests: a desktop
+  # process or Wine server that one of those runs starts would hold ctest's
+  # pipe and keep each listing waiting a second or more after the program
+  # ends. Started here with their output in files, they serve the
+  # listings; they go after 60 s, or when a bed starts here.
+  keepalive=$3
+  dpi=${4:-96}
+  healthy && exit 0
+  make_prefix
+  rm -f "$dir/warm.out"
+  setsid "$wine_loader" "$keepalive" 60 >"$dir/warm.out" 2>/dev/null </dev/null &
+  i=0
+  while ! grep -q ready "$dir/warm.out" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done
+  exit 0
+  ;;
 stop)
   exec 8>"$dir/testbed.lock"
   flock 8
@@ -117,6 +134,6 @@ stop)
   exit 0
   ;;
 *)
-  echo "usage: $0 prefix|start|stop <dir> [dpi | keepalive.exe [depth [dpi]]]" >&2; exit 2
+  echo "usage: $0 prefix|start|stop|warm <dir> [dpi | keepalive.exe [depth [dpi]] | keepalive.exe [dpi]]" >&2; exit 2
   ;;
 esac
