@@ -903,6 +903,20 @@ protected:
     }
 };
 
+// A picture viewer has no click: BM_CLICK neither notifies nor takes the
+// focus from where it is.
+TEST_F(PictureMode, ClickMessageNeitherClicksNorTakesTheFocus)
+{
+    HWND other = Make("Weiter", 0, 323);
+    HWND viewer = Make("", VXS_PICTURE, IDB_GRADIENT_300X250, 100, 100);
+    SetFocus(other);
+    parent.Clear();
+    EXPECT_EQ(SendMessageA(viewer, BM_CLICK, 0, 0), 0);
+    EXPECT_EQ(GetFocus(), other);
+    EXPECT_EQ(Commands(), 0u);
+    EXPECT_EQ(probe::State(viewer), 0u);
+}
+
 TEST_F(PictureMode, TallPictureStartsCentred)
 {
     HWND b = Make("", VXS_PICTURE, IDB_GRADIENT_60X400, 100, 200);
