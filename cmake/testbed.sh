@@ -23,6 +23,7 @@ make_prefix() {
     if [ "$(cat "$WINEPREFIX/.vomex-ready" 2>/dev/null)" != "dpi $dpi" ]; then
       rm -rf "$WINEPREFIX"
       "$wine_loader" wineboot -i >"$dir/wineboot.log" 2>&1 </dev/null
+      link_system_files
       # Without a window manager, hiding a captioned window otherwise waits 2 s.
       "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
       # A crashing test must fail, not hang in the crash dialog.
@@ -47,6 +48,21 @@ make_prefix() {
       echo "dpi $dpi" >"$WINEPREFIX/.vomex-ready"
     fi
   ) 9>"$dir/prefix.lock"
+}
+
+# The prefix's system files are copies of Wine's own, 0.6 GB in a 32-bit
+# prefix and 1.3 GB in a 64-bit one: links to those instead, so that the
+# beds of a build take megabytes.
+link_system_files() {
+  find "$WINEPREFIX/drive_c" -type f -size +8k | while IFS= read -r f; do
+    name=${f##*/}
+    for d in /usr/lib/*/wine/*-windows /usr/lib/wine/*-windows /usr/share/wine/nls; do
+      if [ -f "$d/$name" ] && cmp -s "$f" "$d/$name"; then
+        ln -sf "$d/$name" "$f"
+        break
+      fi
+    done
+  done
 }
 
 alive() { [ -s "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }

@@ -419,6 +419,23 @@ TEST(Gtext, FontFromSetFontUnlessControlFont)
     DeleteObject(font);
 }
 
+// The font word and the field-name block's word lie side by side; in the
+// 64-bit DLL both are 8 bytes wide, and neither may reach into the other.
+TEST(Gtext, FontAndFieldNameKeepTheirWordsWhole)
+{
+    Panel panel;
+    HWND t = panel.Text(",KUNDE", 0, 10, 10, 80, 20);
+    EXPECT_EQ(GetWindowLongPtrA(t, GTWLP_FONT), reinterpret_cast<LONG_PTR>(SystemFont()));
+    HFONT font = CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    SendMessageA(t, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    EXPECT_EQ(GetWindowLongPtrA(t, GTWLP_FONT), reinterpret_cast<LONG_PTR>(font));
+    char buffer[32] = {};
+    EXPECT_EQ(SendMessageA(t, FieldNameMessage(), sizeof buffer, reinterpret_cast<LPARAM>(buffer)), 1);
+    EXPECT_STREQ(buffer, "KUNDE");
+    DestroyWindow(t);
+    DeleteObject(font);
+}
+
 TEST(Gtext, HiddenControlOffersNoMnemonic)
 {
     Panel panel;
