@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "vomex32.h"
-#include "benchclock.h"
+#include "benchsides.h"
 
 namespace {
 
@@ -92,11 +92,11 @@ int main()
     Repaint(ourParent);
     Repaint(theirParent);
 
-    // Many short rounds: the best of them is the cost with the least
-    // disturbance from the rest of the machine.
+    // Short rounds, many of them, the sides taking turns: the median of
+    // the rounds' ratios stands up to a busy machine.
     const int n = 8;
-    const SideBySide t = BestOf(
-        9,
+    const Medians t = MedianOf(
+        15,
         [&] {
             SetWindowPos(ourParent, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             return PerCall(n, [&](int i) {
@@ -111,9 +111,8 @@ int main()
                 Repaint(theirParent);
             });
         });
-    std::printf("page change and repaint (GSEITE, 2 pages of 100 controls):         %8.1f us\n", t.ours * 1e6);
-    std::printf("page change and repaint (tab control, 2 dialogs of 100 controls):  %8.1f us\n", t.platform * 1e6);
-    std::printf("ratio GSEITE / tab control: %.2f\n", t.ours / t.platform);
+    PrintSides("page change and repaint (GSEITE, 2 pages of 100 controls):        ",
+               "page change and repaint (tab control, 2 dialogs of 100 controls): ", "GSEITE / tab control", t);
     platform.Destroy();
     DestroyWindow(theirParent);
     DestroyWindow(ourParent);

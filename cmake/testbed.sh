@@ -4,6 +4,7 @@
 #   testbed.sh prefix <dir> [dpi]                           create the Wine prefix if missing
 #   testbed.sh start  <dir> <keepalive.exe> [depth [dpi]]   start X server, wineserver, keep-alive
 #   testbed.sh stop   <dir>                                 stop them again
+#   testbed.sh warm   <dir> <keepalive.exe> [dpi]           prefix made, Wine up for a minute
 # depth is the screen's bits per pixel: 24 (the default) reads colours back
 # unchanged, 8 makes a palette screen. dpi is the screen's resolution that
 # Wine reports (LOGPIXELSY), 96 by default.
@@ -22,6 +23,7 @@ make_prefix() {
     if [ "$(cat "$WINEPREFIX/.vomex-ready" 2>/dev/null)" != "dpi $dpi" ]; then
       rm -rf "$WINEPREFIX"
       "$wine_loader" wineboot -i >"$dir/wineboot.log" 2>&1 </dev/null
+      link_system_files
       # Without a window manager, hiding a captioned window otherwise waits 2 s.
       "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
       # A crashing test must fail, not hang in the crash dialog.
@@ -46,6 +48,21 @@ make_prefix() {
       echo "dpi $dpi" >"$WINEPREFIX/.vomex-ready"
     fi
   ) 9>"$dir/prefix.lock"
+}
+
+# The prefix's system files are copies of Wine's own, 0.6 GB in a 32-bit
+# prefix and 1.3 GB in a 64-bit one: links to those instead, so that the
+# beds of a build take megabytes.
+link_system_files() {
+  find "$WINEPREFIX/drive_c" -type f -size +8k | while IFS= read -r f; do
+    name=${f##*/}
+    for d in /usr/lib/*/wine/*-windows /usr/lib/wine/*-windows /usr/share/wine/nls; do
+      if [ -f "$d/$name" ] && cmp -s "$f" "$d/$name"; then
+        ln -sf "$d/$name" "$f"
+        break
+      fi
+    done
+  done
 }
 
 alive() { [ -s "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
@@ -105,6 +122,22 @@ start)
   echo 1 >"$dir/users"
   echo "test bed ready on $DISPLAY"
   ;;
+warm)
+  # Before ctest runs the test programs to list their tests: a desktop
+  # process or Wine server that one of those runs starts would hold ctest's
+  # pipe and keep each listing waiting a second or more after the program
+  # ends. Started here with their output in files, they serve the
+  # listings; they go after 60 s, or when a bed starts here.
+  keepalive=$3
+  dpi=${4:-96}
+  healthy && exit 0
+  make_prefix
+  rm -f "$dir/warm.out"
+  setsid "$wine_loader" "$keepalive" 60 >"$dir/warm.out" 2>/dev/null </dev/null &
+  i=0
+  while ! grep -q ready "$dir/warm.out" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done
+  exit 0
+  ;;
 stop)
   exec 8>"$dir/testbed.lock"
   flock 8
@@ -117,6 +150,6 @@ stop)
   exit 0
   ;;
 *)
-  echo "usage: $0 prefix|start|stop <dir> [dpi | keepalive.exe [depth [dpi]]]" >&2; exit 2
+  echo "usage: $0 prefix|start|stop|warm <dir> [dpi | keepalive.exe [depth [dpi]] | keepalive.exe [dpi]]" >&2; exit 2
   ;;
 esac

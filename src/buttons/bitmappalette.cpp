@@ -66,12 +66,12 @@ ResourceBitmap BitmapFromResource(const void* data, size_t size, HBITMAP* bitmap
     if (HDC screen = GetDC(nullptr)) {
         // Realised in the foreground, so that the device bitmap refers to the
         // palette's own colours.
-        HPALETTE previous = SelectPalette(screen, made, FALSE);
-        RealizePalette(screen);
-        picture = CreateDIBitmap(screen, &header, CBM_INIT, bytes + layout.bitsOffset,
-                                 static_cast<const BITMAPINFO*>(data), DIB_RGB_COLORS);
-        if (previous)
-            SelectPalette(screen, previous, FALSE);
+        {
+            DcScope scope(screen);
+            scope.RealizePaletteOf(made, FALSE);
+            picture = CreateDIBitmap(screen, &header, CBM_INIT, bytes + layout.bitsOffset,
+                                     static_cast<const BITMAPINFO*>(data), DIB_RGB_COLORS);
+        }
         ReleaseDC(nullptr, screen);
     }
     *bitmap = picture;

@@ -13,6 +13,7 @@
 #include "core/buttonmessages.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 #include "core/pushtrack.h"
 #include "core/record.h"
 
@@ -213,16 +214,6 @@ LRESULT OnNcDestroy(HWND window, CheckBlock* b, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
 }
 
-LRESULT OnPaint(HWND window, CheckBlock* b)
-{
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    if (dc && b)
-        PaintCheck(window, *b, dc);
-    EndPaint(window, &ps);
-    return 0;
-}
-
 LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CREATE)
@@ -248,11 +239,11 @@ LRESULT Dispatch(HWND window, const CheckRecord& record, UINT message, WPARAM wP
         return set;
     }
     case WM_PAINT:
-        return OnPaint(window, b);
     case WM_PRINTCLIENT:
-        if (b && wParam)
-            PaintCheck(window, *b, reinterpret_cast<HDC>(wParam));
-        return 0;
+        return PaintMessage(window, message, wParam, [window, b](HDC dc, PaintTarget) {
+            if (b)
+                PaintCheck(window, *b, dc);
+        });
     case WM_GETDLGCODE:
         // Radio buttons are buttons too: the dialog manager clicks a button's
         // mnemonic, and leaves a plain DLGC_RADIOBUTTON's alone.

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "core/arch.h"
+#include "core/helpers.h"
 
 // The creation parameter (lpParam of CreateWindowEx) of a VOCHECK with
 // VCS_TAB: the window that receives GSM_TABCLICKED, and the bitmap shown in
@@ -64,8 +65,10 @@ static_assert(offsetof(CheckBlock, data) == 0, "CheckBlock begins with CheckData
 // The picture of the state word: pressed while CST_PUSHED or CST_TRACKING.
 HBITMAP StatePicture(const CheckData& d, UINT state);
 
-// Draws picture and caption into dc; leaves dc as it found it.
-void PaintCheck(HWND window, CheckBlock& b, HDC dc);
+// Draws picture and caption into dc; leaves dc as it found it. With other
+// `changed` flags than kWholeLook, just after a change of those state
+// flags, only what they alter over the image painted before.
+void PaintCheck(HWND window, CheckBlock& b, HDC dc, UINT changed = kWholeLook);
 
 // Draws the dotted focus mark round the caption, or removes it, by CST_FOCUS.
 void DrawCheckFocus(HWND window, CheckBlock& b);

@@ -6,6 +6,7 @@
 #include "buttons/vocheck.h"
 
 #include "buttons/vochecklayout.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
 
@@ -82,6 +83,20 @@ bool CaptionFits(CheckBlock& b, HDC dc, const char* text, const RECT& r, UINT fl
     return fits;
 }
 
+// A change of the check or of the press alters only the picture, drawn
+// over the image painted before, where the caption has been painted for a
+// picture of this width (and at this size) since its text or font last
+// changed: the caption then stays where it is. The old picture is overdrawn
+// or left as a whole painting leaves it, which fills nothing either.
+constexpr UINT kPictureFlags = CST_CHECKED | CST_PUSHED | CST_TRACKING | CST_OUTSIDE;
+
+bool PictureOnly(const CheckBlock& b, UINT changed, int W, int H, int bw)
+{
+    if (changed == kWholeLook || (changed & ~kPictureFlags))
+        return false;
+    return b.captionWidth == W && b.captionHeight == H && b.captionPictureWidth == bw;
+}
+
 }  // namespace
 
 HBITMAP StatePicture(const CheckData& d, UINT state)
@@ -105,12 +120,10 @@ void ReleasePictureDc(CheckBlock& b)
     }
 }
 
-void PaintCheck(HWND window, CheckBlock& b, HDC dc)
+void PaintCheck(HWND window, CheckBlock& b, HDC dc, UINT changed)
 {
     const UINT state = State(window);
     const unsigned style = Style(window);
-    char text[kTextBuffer] = {};
-    GetWindowTextA(window, text, kTextBuffer);
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
@@ -119,6 +132,7 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
     const SIZE size = PictureSize(picture);
     const int factor = PictureFactorIn(size, H);
     const int bw = size.cx * factor;
+    const bool pictureOnly = PictureOnly(b, changed, W, H, bw);
     if (size.cx > 0) {
         if (HDC memory = PictureDc(b, picture)) {
             const int x = CheckPictureX(style, W, bw, ScreenDpi);
@@ -129,20 +143,19 @@ void PaintCheck(HWND window, CheckBlock& b, HDC dc)
                 DrawScaledPicture(dc, x, y, size.cx, size.cy, memory, 0, 0, factor);
         }
     }
+    if (pictureOnly)
+        return;
 
-    const COLORREF oldBack = SetBkColor(dc, kFace);
-    const COLORREF oldText =
-        SetTextColor(dc, (state & CST_DISABLED) ? GetSysColor(COLOR_BTNSHADOW) : RGB(0, 0, 0));
-    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    {
-        SelectGuard font(dc, b.data.font);
-        RECT r = Rect(CheckTextRect(style, W, H, bw, ScreenDpi));
-        const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
-        DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, bw) ? DT_NOCLIP : 0));
-    }
-    SetTextAlign(dc, oldAlign);
-    SetTextColor(dc, oldText);
-    SetBkColor(dc, oldBack);
+    char text[kTextBuffer] = {};
+    GetWindowTextA(window, text, kTextBuffer);
+    DcScope scope(dc);
+    scope.BackColour(kFace);
+    scope.TextColour((state & CST_DISABLED) ? GetSysColor(COLOR_BTNSHADOW) : RGB(0, 0, 0));
+    scope.TextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    scope.Select(b.data.font);
+    RECT r = Rect(CheckTextRect(style, W, H, bw, ScreenDpi));
+    const UINT flags = DT_WORDBREAK | CheckCaptionAlign(style);
+    DrawTextA(dc, text, -1, &r, flags | (CaptionFits(b, dc, text, r, flags, W, H, bw) ? DT_NOCLIP : 0));
 }
 
 void DrawCheckFocus(HWND window, CheckBlock& b)
@@ -159,7 +172,8 @@ void DrawCheckFocus(HWND window, CheckBlock& b)
         const int bw = DrawnWidth(PictureSize(StatePicture(b.data, State(window))), client.bottom);
         RECT r = Rect(CheckTextRect(style, client.right, client.bottom, bw, ScreenDpi));
         {
-            SelectGuard font(dc, b.data.font);
+            DcScope scope(dc);
+            scope.Select(b.data.font);
             DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | CheckCaptionAlign(style));
         }
         ShowFocusMark(window, dc, Rect(CheckFocusRect(style, client.right, bw, CheckBox{r.left, r.top, r.right, r.bottom},
@@ -181,12 +195,12 @@ void PaintCheckToDC(HWND window, HDC dc, const RECT& rect)
     const CheckBox& x = p.box;
     Rectangle(dc, x.left, x.top, x.right, x.bottom);
     if (GetWindowLongA(window, kStateWord) & CST_CHECKED) {
-        POINT old{};
-        MoveToEx(dc, x.left, x.top, &old);
+        DcScope scope(dc);
+        scope.KeepPosition();
+        MoveToEx(dc, x.left, x.top, nullptr);
         LineTo(dc, x.right, x.bottom);
         MoveToEx(dc, x.left, x.bottom, nullptr);
         LineTo(dc, x.right, x.top);
-        MoveToEx(dc, old.x, old.y, nullptr);
     }
     RECT caption = Rect(p.caption);
     DrawTextA(dc, text, -1, &caption, DT_WORDBREAK | CheckCaptionAlign(style));

@@ -11,8 +11,10 @@
 
 #include "core/accessible.h"
 #include "core/buttonmessages.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 #include "core/pushtrack.h"
 #include "core/record.h"
 
@@ -50,9 +52,9 @@ constexpr AccessibleKind kAccessible{ROLE_SYSTEM_PUSHBUTTON, nullptr, kOwnCaptio
                                      StoredCaption, AccessibleState, nullptr, AccessibleAction};
 
 void ClickButton(HWND window, ButtonBlock* b);
-void PaintWhole(HWND window, ButtonBlock& b, HDC dc) { PaintButton(window, b, dc); }
+void PaintChange(HWND window, ButtonBlock& b, HDC dc, UINT changed) { PaintButton(window, b, dc, changed); }
 
-constexpr ButtonClass<ButtonBlock> kButton{&kAccessible, PaintWhole, DrawButtonFocus, ClickButton, nullptr, nullptr};
+constexpr ButtonClass<ButtonBlock> kButton{&kAccessible, PaintChange, DrawButtonFocus, ClickButton, nullptr, nullptr};
 
 // A default or disabled button changes state inside WM_CREATE, hidden.
 void ChangeButtonState(HWND window, ButtonBlock* b, UINT flags, BOOL set)
@@ -208,30 +210,34 @@ LRESULT OnSetText(HWND window, ButtonBlock* b, LPCSTR text)
     return result;
 }
 
-LRESULT OnPaint(HWND window, ButtonBlock* b)
-{
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    const int realized = dc && b ? PaintButton(window, *b, dc) : 0;
-    EndPaint(window, &ps);
-    if (realized)
-        InvalidateRect(window, nullptr, TRUE);
-    return 0;
-}
-
 // A printed copy: the button as painted, with its focus mark. A hidden
 // button (a window about to be animated in) keeps no layout measured from
 // its hidden text, which offers no mnemonic.
-LRESULT OnPrintClient(HWND window, ButtonBlock* b, HDC dc)
+void PrintButton(HWND window, ButtonBlock& b, HDC dc)
 {
-    if (!b || !dc)
-        return 0;
-    const bool measured = b->data.textX != 0 && b->data.textSize != 0;
-    PaintButton(window, *b, dc);
+    const bool measured = b.data.textX != 0 && b.data.textSize != 0;
+    PaintButton(window, b, dc);
     if (State(window) & CST_FOCUS)
-        DrawFocusMark(window, *b, dc);
+        DrawFocusMark(window, b, dc);
     if (!measured && !IsWindowVisible(window))
-        b->data.textX = 0;
+        b.data.textX = 0;
+}
+
+// A painting that realized palette entries of the picture paints again,
+// erased, in the new colours.
+LRESULT OnPaint(HWND window, ButtonBlock* b, UINT message, WPARAM wParam)
+{
+    int realized = 0;
+    PaintMessage(window, message, wParam, [&](HDC dc, PaintTarget target) {
+        if (!b)
+            return;
+        if (target == PaintTarget::Screen)
+            realized = PaintButton(window, *b, dc);
+        else
+            PrintButton(window, *b, dc);
+    });
+    if (realized)
+        InvalidateRect(window, nullptr, TRUE);
     return 0;
 }
 
@@ -360,10 +366,11 @@ LRESULT OnQueryNewPalette(HWND window, ButtonBlock* b)
     HDC dc = GetDC(parent);
     if (!dc)
         return 0;
-    HPALETTE old = SelectPalette(dc, palette, FALSE);
-    const UINT changed = RealizePalette(dc);
-    if (old)
-        SelectPalette(dc, old, FALSE);
+    UINT changed;
+    {
+        DcScope scope(dc);
+        changed = scope.RealizePaletteOf(palette, FALSE);
+    }
     ReleaseDC(parent, dc);
     if (changed == 0 || changed == GDI_ERROR)
         return 0;
@@ -379,11 +386,11 @@ LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
     HDC dc = GetDC(window);
     if (!dc)
         return 0;
-    HPALETTE old = SelectPalette(dc, palette, TRUE);
-    RealizePalette(dc);
-    InvalidateRect(window, nullptr, TRUE);
-    if (old)
-        SelectPalette(dc, old, FALSE);
+    {
+        DcScope scope(dc);
+        scope.RealizePaletteOf(palette, TRUE);
+        InvalidateRect(window, nullptr, TRUE);
+    }
     ReleaseDC(window, dc);
     return 0;
 }
@@ -400,9 +407,8 @@ LRESULT Dispatch(HWND window, const ButtonRecord& record, UINT message, WPARAM w
     case WM_SETTEXT:
         return OnSetText(window, b, reinterpret_cast<LPCSTR>(lParam));
     case WM_PAINT:
-        return OnPaint(window, b);
     case WM_PRINTCLIENT:
-        return OnPrintClient(window, b, reinterpret_cast<HDC>(wParam));
+        return OnPaint(window, b, message, wParam);
     case WM_NCDESTROY:
         return OnNcDestroy(window, b, wParam, lParam);
     case WM_GETDLGCODE:

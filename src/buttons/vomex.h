@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "core/arch.h"
+#include "core/helpers.h"
 
 // The record of a VOMEX button at the start of its local block (handle in
 // window word 8). Applications may look at it, so its layout is fixed.
@@ -47,9 +48,11 @@ inline int CaptionWidth(const ButtonData& b) { return static_cast<int>(b.textSiz
 inline int CaptionHeight(const ButtonData& b) { return static_cast<int>(b.textSize >> 16); }
 
 // Draws the whole button into dc, which it leaves as it found it, and
-// computes the layout on first use. Returns RealizePalette's result when the
-// picture was drawn with its palette, else 0.
-int PaintButton(HWND window, ButtonBlock& b, HDC dc);
+// computes the layout on first use; with other `changed` flags than
+// kWholeLook, just after a change of those state flags, only what they
+// alter over the image painted before. Returns RealizePalette's result when
+// the picture was drawn with its palette, else 0.
+int PaintButton(HWND window, ButtonBlock& b, HDC dc, UINT changed = kWholeLook);
 
 // Draws the dotted focus mark round the caption, or removes it, by CST_FOCUS,
 // through a window DC of its own.

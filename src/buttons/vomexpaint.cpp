@@ -4,6 +4,7 @@
 // dotted focus mark round the caption. The interior is the class background;
 // nothing here fills it, so state changes can paint over the old image.
 #include "buttons/vomex.h"
+#include "core/dcscope.h"
 #include "core/draw3d.h"
 #include "core/helpers.h"
 #include "core/library.h"
@@ -72,7 +73,8 @@ void EnsureLayout(HWND window, ButtonData& b, HDC dc)
     char text[kTextBuffer];
     GetWindowTextA(window, text, sizeof text);
     BITMAP bm{};
-    SelectGuard font(dc, b.font);
+    DcScope scope(dc);
+    scope.Select(b.font);
     EnsureLayout(window, b, dc, text, PictureWidth(window, b, &bm));
 }
 
@@ -93,12 +95,19 @@ RECT FocusRect(HWND window, const ButtonData& b)
     return r;
 }
 
-// Lines are l pixels wide and the bevel b: 1 and 2 at 96 DPI.
-void DrawFrameAndBevel(HDC dc, UINT state, int W, int H)
+// Lines are l pixels wide: 1 at 96 DPI. The outer one is black on the
+// default button.
+void DrawOutlines(HDC dc, UINT state, int W, int H)
 {
-    const int l = Scaled(1), b = Scaled(2), a = 2 * l;
+    const int l = Scaled(1);
     FillFrame(dc, RECT{0, 0, W, H}, l, Stock((state & CST_DEFAULT) ? BLACK_BRUSH : WHITE_BRUSH));
     FillFrame(dc, RECT{l, l, W - l, H - l}, l, Stock(BLACK_BRUSH));
+}
+
+// The bevel b pixels wide (2 at 96 DPI) inside both outlines.
+void DrawBevel(HDC dc, UINT state, int W, int H)
+{
+    const int l = Scaled(1), b = Scaled(2), a = 2 * l;
     const bool pressed = (state & (CST_PUSHED | CST_TRACKING)) && !(state & CST_OUTSIDE);
     HBRUSH light = Stock(pressed ? GRAY_BRUSH : WHITE_BRUSH);
     HBRUSH dark = Stock(pressed ? LTGRAY_BRUSH : GRAY_BRUSH);
@@ -106,6 +115,25 @@ void DrawFrameAndBevel(HDC dc, UINT state, int W, int H)
     Fill(dc, a, a, a + b, H - a - b, light);
     Fill(dc, a + l, H - a - b, W - a, H - a, dark);
     Fill(dc, W - a - b, a + l, W - a, H - a, dark);
+}
+
+// What of the button a change of state flags alters. The parts stand apart
+// and none of their positions depends on the state, so drawing only these
+// over the last image gives what a whole painting gives: pressing turns the
+// bevel, the default frame is the outer outline, and disabling grays the
+// picture. Anything else, the viewer, and a button whose layout was not
+// measured yet (never painted) are painted whole.
+struct ButtonParts {
+    bool outlines, bevel, picture, caption;
+};
+
+constexpr UINT kPressFlags = CST_PUSHED | CST_TRACKING | CST_OUTSIDE;
+
+ButtonParts PartsToPaint(UINT changed, bool pictureMode, bool measured)
+{
+    if (changed == kWholeLook || pictureMode || !measured || (changed & ~(kPressFlags | CST_DEFAULT | CST_DISABLED)))
+        return {true, true, true, true};
+    return {(changed & CST_DEFAULT) != 0, (changed & kPressFlags) != 0, (changed & CST_DISABLED) != 0, false};
 }
 
 // The button's own memory DC with its picture selected, made once: selecting
@@ -146,49 +174,58 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
         return 0;
     }
     int realized = 0;
-    HPALETTE oldPalette = nullptr;
-    if (b.data.palette) {
-        oldPalette = SelectPalette(dc, b.data.palette, TRUE);
-        realized = static_cast<int>(RealizePalette(dc));
-    }
+    DcScope scope(dc);
+    if (b.data.palette)
+        realized = static_cast<int>(scope.RealizePaletteOf(b.data.palette, TRUE));
     DrawScaledPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, factor);
-    if (oldPalette)
-        SelectPalette(dc, oldPalette, FALSE);
     return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
 }
 
 void DrawCaption(HDC dc, const char* text, RECT caption)
 {
-    const COLORREF oldBk = SetBkColor(dc, kFace);
-    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    DcScope scope(dc);
+    scope.BackColour(kFace);
+    scope.TextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     DrawTextA(dc, text, -1, &caption, kCaptionFlags);
-    SetTextAlign(dc, oldAlign);
-    SetBkColor(dc, oldBk);
 }
 
 }  // namespace
 
-int PaintButton(HWND window, ButtonBlock& block, HDC dc)
+int PaintButton(HWND window, ButtonBlock& block, HDC dc, UINT changed)
 {
     ButtonData& b = block.data;
     const UINT state = static_cast<UINT>(GetWindowLongA(window, kStateWord));
     const bool pictureMode = PictureMode(window);
+    const ButtonParts parts = PartsToPaint(changed, pictureMode, b.textX != 0 && b.textSize != 0);
 
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
+    if (!parts.picture && !parts.caption) {
+        // Frame and bevel need neither text nor font nor picture.
+        if (parts.outlines)
+            DrawOutlines(dc, state, W, H);
+        if (parts.bevel)
+            DrawBevel(dc, state, W, H);
+        return 0;
+    }
     char text[kTextBuffer];
     GetWindowTextA(window, text, sizeof text);
     BITMAP bm{};
     const int bw = PictureWidth(window, b, &bm);
 
-    SelectGuard font(dc, b.font);
+    DcScope scope(dc);
+    scope.Select(b.font);
     EnsureLayout(window, b, dc, text, bw);
 
-    if (!pictureMode)
-        DrawFrameAndBevel(dc, state, W, H);
-    const int realized = bw ? DrawPicture(window, dc, block, state, pictureMode, H, bm) : 0;
-    if (!pictureMode)
+    if (!pictureMode) {
+        if (parts.outlines)
+            DrawOutlines(dc, state, W, H);
+        if (parts.bevel)
+            DrawBevel(dc, state, W, H);
+    }
+    const int realized = bw && parts.picture ? DrawPicture(window, dc, block, state, pictureMode, H, bm) : 0;
+    if (!pictureMode && parts.caption)
         DrawCaption(dc, text, CaptionRect(b, H));
     return realized;
 }

@@ -22,7 +22,10 @@ static_assert(VXS_CTLFONT == VCS_CTLFONT, "one control-font bit for both buttons
 template <typename Block>
 struct ButtonClass {
     const AccessibleKind* accessible;
-    void (*paint)(HWND window, Block& block, HDC dc);  // the whole control into dc
+    // The control into dc: whole (kWholeLook), or after a change of the
+    // flags `changed` what they alter over the image painted before, which
+    // gives the same pixels as painting it whole.
+    void (*paint)(HWND window, Block& block, HDC dc, UINT changed);
     void (*drawFocus)(HWND window, Block& block);     // the focus mark by CST_FOCUS
     void (*click)(HWND window, Block* block);         // the click action; what it sends goes last
     void (*focused)(HWND window, Block* block);       // after the mark at WM_SETFOCUS; or null
@@ -30,17 +33,20 @@ struct ButtonClass {
 };
 
 // Changes the state word; when it changed, tells accessibility clients and
-// repaints at once. A hidden control shows nothing: painting it would only
+// repaints at once what the change alters (the flags that were already so
+// alter nothing). A hidden control shows nothing: painting it would only
 // fix a layout in whatever font it has before its dialog sends its own.
 template <typename Block>
 void ChangeButtonLook(const ButtonClass<Block>& kind, HWND window, Block* b, UINT flags, BOOL set)
 {
     const DWORD seen = kind.accessible->state(window);
+    const UINT before = static_cast<UINT>(GetWindowLongA(window, kStateWord));
     if (!ChangeState(window, flags, set))
         return;
     NotifyStateChange(window, seen, kind.accessible->state(window));
+    const UINT changed = set ? flags & ~before : flags & before;
     if (b && IsWindowVisible(window))
-        PaintNow(window, [&](HDC dc) { kind.paint(window, *b, dc); });
+        PaintNow(window, [&](HDC dc) { kind.paint(window, *b, dc, changed); });
 }
 
 // The changes and the click of the push tracking (core/pushtrack.h).

@@ -14,12 +14,11 @@ void Bevel(HDC dc, const RECT& r, HPEN lowerRight, HPEN upperLeft)
 {
     const POINT lowerRightRun[3] = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
     const POINT upperLeftRun[3] = {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}};
-    HGDIOBJ old = SelectObject(dc, lowerRight);
+    DcScope scope(dc);
+    scope.Select(lowerRight);
     Polyline(dc, lowerRightRun, 3);
-    SelectObject(dc, upperLeft);
+    scope.Select(upperLeft);
     Polyline(dc, upperLeftRun, 3);
-    if (old)
-        SelectObject(dc, old);
 }
 
 }  // namespace
@@ -84,7 +83,8 @@ void DrawRectSides(HDC dc, const RECT& r, COLORREF colour, int first, int last)
     GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
     if (!pen)
         return;
-    SelectGuard select(dc, pen);
+    DcScope scope(dc);
+    scope.Select(pen);
     Polyline(dc, path + first, last - first + 1);
 }
 

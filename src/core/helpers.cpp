@@ -90,12 +90,9 @@ BOOL DrawScaledPicture(HDC dc, int x, int y, int width, int height, HDC pictureD
     if (factor <= 1)
         return BitBlt(dc, x, y, width, height, pictureDc, sx, sy, rop);
     // Whole factors with colour-on-colour stretching repeat every pixel.
-    const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-    const BOOL done = StretchBlt(dc, x, y, width * factor, height * factor, pictureDc, sx, sy,
-                                 width, height, rop);
-    if (oldMode)
-        SetStretchBltMode(dc, oldMode);
-    return done;
+    DcScope scope(dc);
+    scope.StretchMode(COLORONCOLOR);
+    return StretchBlt(dc, x, y, width * factor, height * factor, pictureDc, sx, sy, width, height, rop);
 }
 
 void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int factor)
@@ -106,7 +103,8 @@ void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureD
         GdiObject<HBITMAP> bitmap(look ? CreateCompatibleBitmap(dc, width, height) : nullptr);
         if (bitmap) {
             {
-                SelectGuard select(look, bitmap);
+                DcScope selected(look);
+                selected.Select(bitmap);
                 DrawGrayedPicture(look, 0, 0, width, height, pictureDc);
                 DrawScaledPicture(dc, x, y, width, height, look, 0, 0, factor);
             }
@@ -117,7 +115,8 @@ void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureD
             DeleteDC(look);
     }
     {
-        SelectGuard gray(dc, GetStockObject(LTGRAY_BRUSH));
+        DcScope scope(dc);
+        scope.Select(GetStockObject(LTGRAY_BRUSH));
         PatBlt(dc, x, y, width, height, PATCOPY);
     }
     // Where the pattern is white the gray stays; where it is black the gray
@@ -127,7 +126,8 @@ void DrawGrayedPicture(HDC dc, int x, int y, int width, int height, HDC pictureD
     GdiObject<HBITMAP> pattern(shared ? nullptr : LoadBitmapA(LibraryInstance, MAKEINTRESOURCEA(kGrayPattern)));
     LOGBRUSH lb{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(pattern.get())};
     GdiObject<HBRUSH> own(pattern ? CreateBrushIndirect(&lb) : nullptr);
-    SelectGuard select(dc, shared ? shared : own.get());
+    DcScope scope(dc);
+    scope.Select(shared ? shared : own.get());
     BitBlt(dc, x, y, width, height, pictureDc, 0, 0, kRopDPSoa);
 }
 

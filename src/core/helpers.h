@@ -17,6 +17,10 @@ constexpr int kBlockWord = 8;
 // written, when the word would not change; callers repaint only on TRUE.
 BOOL ChangeState(HWND window, UINT flags, BOOL set);
 
+// The `changed` flags of a button painting that paints the whole control;
+// any other value names the state flags that just changed.
+constexpr UINT kWholeLook = ~0u;
+
 // Whether the position in a mouse message's lParam lies in the client area.
 // Both halves are taken unsigned, so a captured mouse left of or above the
 // control counts as outside.
@@ -101,19 +105,5 @@ void PaintNow(HWND window, F&& paint)
 // locked) the message gets the default processing instead.
 LRESULT AnswerFieldName(HWND window, WPARAM size, LPARAM buffer, const char* field,
                         size_t capacity, LRESULT result);
-
-// Locks a moveable local block for the length of a scope.
-class LocalLockGuard {
-public:
-    explicit LocalLockGuard(HLOCAL block) : block_(block), data_(block ? LocalLock(block) : nullptr) {}
-    ~LocalLockGuard() { if (data_) LocalUnlock(block_); }
-    LocalLockGuard(const LocalLockGuard&) = delete;
-    LocalLockGuard& operator=(const LocalLockGuard&) = delete;
-    template <typename T> T* as() const { return static_cast<T*>(data_); }
-    explicit operator bool() const { return data_ != nullptr; }
-private:
-    HLOCAL block_;
-    void* data_;
-};
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include "vomex32.h"
+#include "core/dcscope.h"
 #include "core/dpiscale.h"
 #include "dates/holidays.h"
 
@@ -50,30 +51,6 @@ LRESULT CALLBACK VoStsfWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK RiduvididuvadWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK GtextWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK GshedWndProc(HWND, UINT, WPARAM, LPARAM);
-
-// Selects a GDI object into a device context for the length of a scope.
-class SelectGuard {
-public:
-    SelectGuard(HDC dc, HGDIOBJ obj) : dc_(dc), old_(obj ? SelectObject(dc, obj) : nullptr) {}
-    ~SelectGuard() { if (old_) SelectObject(dc_, old_); }
-    SelectGuard(const SelectGuard&) = delete;
-    SelectGuard& operator=(const SelectGuard&) = delete;
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-// Puts the caller's current position back at scope end: line drawing moves it.
-class PositionGuard {
-public:
-    explicit PositionGuard(HDC dc) : dc_(dc) { GetCurrentPositionEx(dc, &p_); }
-    ~PositionGuard() { MoveToEx(dc_, p_.x, p_.y, nullptr); }
-    PositionGuard(const PositionGuard&) = delete;
-    PositionGuard& operator=(const PositionGuard&) = delete;
-private:
-    HDC dc_;
-    POINT p_{};
-};
 
 // Owns a GDI object made for one drawing and deletes it at scope end.
 template <typename H>

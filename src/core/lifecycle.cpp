@@ -112,7 +112,8 @@ void MeasureStatusFont()
     TEXTMETRICA tm{};
     if (HDC dc = CreateCompatibleDC(nullptr)) {
         {
-            SelectGuard font(dc, StatusFont);
+            DcScope scope(dc);
+            scope.Select(StatusFont);
             GetTextMetricsA(dc, &tm);
         }
         DeleteDC(dc);

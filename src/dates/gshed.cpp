@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include "core/accessible.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 #include "core/record.h"
 #include "dates/gshedkeys.h"
 #include "dates/gshedlayout.h"
@@ -75,7 +77,7 @@ void Invalidate(HWND window, bool erase)
 }
 
 // Keeps a window painting off its visible boxes.
-void ExcludeBoxes(HWND window, HDC dc, const GshedData& g)
+void ExcludeBoxes(HWND window, DcScope& scope, const GshedData& g)
 {
     const HWND boxes[2] = {g.monthBox, g.yearBox};
     for (HWND box : boxes) {
@@ -84,7 +86,7 @@ void ExcludeBoxes(HWND window, HDC dc, const GshedData& g)
         RECT r;
         GetWindowRect(box, &r);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+        scope.ExcludeClip(r);
     }
 }
 
@@ -93,7 +95,8 @@ SIZE MeasureX(HWND window, HFONT font)
     SIZE size{};
     if (HDC dc = GetDC(window)) {
         {
-            SelectGuard selected(dc, font);
+            DcScope scope(dc);
+            scope.Select(font);
             GetTextExtentPointA(dc, "x", 1, &size);
         }
         ReleaseDC(window, dc);
@@ -431,16 +434,15 @@ void OnReloadHolidays(HWND window, const GshedRecord& record, WPARAM wParam, LPA
         Invalidate(window, wParam != 0);
 }
 
-LRESULT OnPaint(HWND window, GshedData* g)
+// The boxes are children: a copy leaves them out, the screen is kept off them.
+LRESULT OnPaint(HWND window, GshedData* g, UINT message, WPARAM wParam)
 {
-    PAINTSTRUCT ps;
-    if (HDC dc = BeginPaint(window, &ps)) {
-        if (g)
-            ExcludeBoxes(window, dc, *g);
+    return PaintMessage(window, message, wParam, [window, g](HDC dc, PaintTarget target) {
+        DcScope scope(dc);
+        if (g && target == PaintTarget::Screen)
+            ExcludeBoxes(window, scope, *g);
         PaintGshed(window, dc, g);
-        EndPaint(window, &ps);
-    }
-    return 0;
+    });
 }
 
 LRESULT Dispatch(HWND window, const GshedRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
@@ -461,11 +463,8 @@ LRESULT Dispatch(HWND window, const GshedRecord& record, UINT message, WPARAM wP
         return AnswerFieldName(window, wParam, lParam, g ? g->fieldName : nullptr, kFieldNameLimit, 1);
     switch (message) {
     case WM_PAINT:
-        return OnPaint(window, g);
     case WM_PRINTCLIENT:
-        if (wParam)
-            PaintGshed(window, reinterpret_cast<HDC>(wParam), g);
-        return 0;
+        return OnPaint(window, g, message, wParam);
     case WM_SETTEXT:
         return OnSetText(window, lParam);
     case WM_GETTEXT:

@@ -5,6 +5,7 @@
 // needs no erasing.
 #include "dates/gshed.h"
 
+#include "core/dcscope.h"
 #include "core/draw3d.h"
 #include "core/helpers.h"
 #include "core/library.h"
@@ -23,29 +24,6 @@ constexpr COLORREF kRed = RGB(127, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 127, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 127);
 
-// The text settings of the caller's device context come back at scope end;
-// objects come back through their own guards, and the line primitives do
-// not move the current position.
-class SavedTextSettings {
-public:
-    explicit SavedTextSettings(HDC dc)
-        : dc_(dc), text_(GetTextColor(dc)), back_(GetBkColor(dc)), mode_(GetBkMode(dc)), align_(GetTextAlign(dc)) {}
-    ~SavedTextSettings()
-    {
-        SetTextColor(dc_, text_);
-        SetBkColor(dc_, back_);
-        SetBkMode(dc_, mode_);
-        SetTextAlign(dc_, align_);
-    }
-    SavedTextSettings(const SavedTextSettings&) = delete;
-    SavedTextSettings& operator=(const SavedTextSettings&) = delete;
-private:
-    HDC dc_;
-    COLORREF text_, back_;
-    int mode_;
-    UINT align_;
-};
-
 RECT ToRect(const PixelRect& p) { return RECT{p.left, p.top, p.right, p.bottom}; }
 
 // The outline of FrameOutline a line's width wide, growing inwards.
@@ -56,16 +34,17 @@ void WideOutline(HDC dc, int x, int y, int w, int h)
         FrameOutline(dc, x + k, y + k, w - 2 * k, h - 2 * k);
 }
 
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
+void Fill(DcScope& scope, int left, int top, int right, int bottom, COLORREF colour)
 {
     const RECT r{left, top, right, bottom};
-    SetBkColor(dc, colour);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
+    scope.BackColour(colour);
+    ExtTextOutA(scope.dc(), 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
 }
 
 // The outline goes with the selected pen, the dark gray one.
-void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
+void DrawDayCell(DcScope& scope, const PixelRect& cell, int day, unsigned short mark)
 {
+    HDC dc = scope.dc();
     using namespace dates;
     const bool tall = cell.bottom - cell.top > Scaled(15);
     COLORREF background = kFace, text = kBlack;
@@ -77,8 +56,8 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
     } else if (mark & CM_REDDAY) {
         text = kRed;
     }
-    SetBkColor(dc, background);
-    SetTextColor(dc, text);
+    scope.BackColour(background);
+    scope.TextColour(text);
     const RECT r = ToRect(cell);
     ExtTextOutA(dc, cell.left + Scaled(2), cell.top + Scaled(tall ? 4 : 1), ETO_OPAQUE | ETO_CLIPPED, &r,
                 DayText(day), 2, nullptr);
@@ -90,19 +69,20 @@ void DrawDayCell(HDC dc, const PixelRect& cell, int day, unsigned short mark)
     const int bar = Scaled(tall ? 2 : 1), period = Scaled(2);
     const int floor = cell.bottom - (Scaled(1) - 1);
     if (mark & CM_HOLIDAYBAR)
-        Fill(dc, cell.left, floor - bar, cell.right, floor, kRed);
+        Fill(scope, cell.left, floor - bar, cell.right, floor, kRed);
     if (tall) {
         const int mid = CellMiddle(cell);
         const int top = floor - bar - period, bottom = floor - bar;
         if (mark & CM_BARLEFT)
-            Fill(dc, cell.left, top, mid, bottom, (mark & CM_BARLEFT2) ? kBlue : kGreen);
+            Fill(scope, cell.left, top, mid, bottom, (mark & CM_BARLEFT2) ? kBlue : kGreen);
         if (mark & CM_BARRIGHT)
-            Fill(dc, mid, top, cell.right, bottom, (mark & CM_BARRIGHT2) ? kBlue : kGreen);
+            Fill(scope, mid, top, cell.right, bottom, (mark & CM_BARRIGHT2) ? kBlue : kGreen);
     }
 }
 
-void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool focused)
+void DrawCalendar(GshedData& g, DcScope& scope, LONG style, const RECT& client, bool focused)
 {
+    HDC dc = scope.dc();
     using namespace dates;
     // The bordered control shows its focus by a raised frame on its outermost
     // pixels, sunken without the focus.
@@ -122,31 +102,31 @@ void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool foc
 
     char header[64];
     const int length = FormatHeaderText(g.date, header, sizeof header);
-    SetTextAlign(dc, TA_RIGHT | TA_TOP);
+    scope.TextAlign(TA_RIGHT | TA_TOP);
     ExtTextOutA(dc, layout.headerRight, layout.headerTop, ETO_CLIPPED, &client, header, length, nullptr);
 
     {
         // A white and a dark line, each a line's width.
         const int l = Scaled(1), y = layout.separatorY;
-        SelectGuard pen(dc, GetStockObject(WHITE_PEN));
+        scope.Select(GetStockObject(WHITE_PEN));
         for (int k = 0; k < l; ++k)
             Line(dc, layout.separatorLeft, y + k, layout.separatorRight + 1, y + k);
-        SelectObject(dc, DarkGrayPen);
+        scope.Select(DarkGrayPen);
         for (int k = l; k < 2 * l; ++k)
             Line(dc, layout.separatorLeft, y + k, layout.separatorRight + 1, y + k);
     }
 
     // Opaque and clipped to its column, so a repaint without erasing leaves
     // no trace of the letters that reach beyond their boxes.
-    SetTextAlign(dc, (layout.weekdayCentred ? TA_CENTER : TA_LEFT) | TA_TOP);
+    scope.TextAlign((layout.weekdayCentred ? TA_CENTER : TA_LEFT) | TA_TOP);
     for (int k = 0; k < 7; ++k) {
         const RECT column = ToRect(WeekdayRect(layout, k));
         ExtTextOutA(dc, WeekdayX(layout, k), layout.weekdayTop, ETO_OPAQUE | ETO_CLIPPED, &column,
                     WeekdayAbbrevs[k], 2, nullptr);
     }
 
-    SetTextAlign(dc, TA_LEFT | TA_TOP);
-    SelectGuard pen(dc, DarkGrayPen);
+    scope.TextAlign(TA_LEFT | TA_TOP);
+    scope.Select(DarkGrayPen);
     for (int i = 0; i < kPageCells; ++i, AddNDays(&day, 1)) {
         const bool selected = SameDate(day, g.date);
         g.marks[i] = static_cast<unsigned short>(selected ? (g.marks[i] | CM_SELECTED)
@@ -154,7 +134,7 @@ void DrawCalendar(GshedData& g, HDC dc, LONG style, const RECT& client, bool foc
         if (!layout.drawCells)
             continue;
         const PixelRect cell = CellRect(layout, i);
-        DrawDayCell(dc, cell, day.day, g.marks[i]);
+        DrawDayCell(scope, cell, day.day, g.marks[i]);
         if (SameDate(day, today))
             Draw3DFrame(dc, ToRect(cell), true);
     }
@@ -170,14 +150,14 @@ void PaintGshed(HWND window, HDC dc, GshedData* data)
     const int W = client.right, H = client.bottom;
     const bool bordered = (style & WS_BORDER) != 0;
 
-    SavedTextSettings saved(dc);
-    SetTextColor(dc, kBlack);
-    SetBkColor(dc, kFace);
-    SetBkMode(dc, OPAQUE);
+    DcScope scope(dc);
+    scope.TextColour(kBlack);
+    scope.BackColour(kFace);
+    scope.BackMode(OPAQUE);
     const bool focused = GetWindowLongA(window, kGshedFocusWord) == 1;
     if (data) {
-        SelectGuard font(dc, data->font);
-        DrawCalendar(*data, dc, style, client, focused);
+        scope.Select(data->font);
+        DrawCalendar(*data, scope, style, client, focused);
     }
 
     if (bordered && data)
@@ -187,6 +167,6 @@ void PaintGshed(HWND window, HDC dc, GshedData* data)
         return;
     }
     // Wipes out the dotted frame of an earlier painting.
-    SelectGuard pen(dc, LightGrayPen);
+    scope.Select(LightGrayPen);
     WideOutline(dc, 0, 0, W - 1, H - 1);
 }

@@ -5,8 +5,11 @@
 #include "dialog/gtext.h"
 
 #include "core/accessible.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
+#include "core/record.h"
 
 namespace {
 
@@ -25,17 +28,26 @@ constexpr AccessibleKind kAccessible{0, AccessibleRole, kOwnCaption | kNeverFocu
                                      nullptr, nullptr, nullptr};
 
 HFONT PaintFont(HWND window) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(window, kGtextFontWord)); }
-HLOCAL FieldBlock(HWND window) { return reinterpret_cast<HLOCAL>(GetWindowLongPtrA(window, kGtextFieldWord)); }
+
+// The record of a GTEXT with a field name: the name, terminated.
+using FieldRecord = RecordLock<char>;
 
 // The parent erases and repaints its background under the control, and the
 // control repaints over it. A parent that does not clip its children passes
 // the invalidation on to the child windows in the area, the control among
 // them; one that clips them (or an owner, for a pop-up) does not, and the
 // control is invalidated itself.
+// The last control whose whole client area InvalidateUnder marked, until
+// its next WM_PAINT: its update region is then all of the client area
+// (more invalidations only add to it), and need not be asked for. The
+// controls live on their dialogs' thread, as all of the library's state.
+HWND WholeUpdate = nullptr;
+
 void InvalidateUnder(HWND window)
 {
     if (!IsWindowVisible(window))
         return;
+    WholeUpdate = window;
     RECT r;
     GetClientRect(window, &r);
     HWND parent = GetParent(window);
@@ -55,15 +67,11 @@ void PaintGtext(HWND window, HDC dc)
     GetWindowTextA(window, text, kTextBuffer);
     RECT client;
     GetClientRect(window, &client);
-    const COLORREF oldText =
-        SetTextColor(dc, IsWindowEnabled(window) ? RGB(0, 0, 0) : GetSysColor(COLOR_BTNSHADOW));
-    const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
-    {
-        SelectGuard font(dc, PaintFont(window));
-        DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, &client);
-    }
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
+    DcScope scope(dc);
+    scope.TextColour(IsWindowEnabled(window) ? RGB(0, 0, 0) : GetSysColor(COLOR_BTNSHADOW));
+    scope.BackColour(RGB(192, 192, 192));
+    scope.Select(PaintFont(window));
+    DrawGText(dc, GetWindowLongA(window, GWL_STYLE), text, &client);
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
@@ -75,27 +83,16 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* cs)
     if (text && !IS_INTRESOURCE(text) && text[0] == ',') {
         const int length = lstrlenA(text);
         if (length <= kMaxFieldText) {
-            if (HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, static_cast<UINT>(length + 1))) {
-                LocalLockGuard lock(block);
-                if (lock) {
-                    lstrcpynA(lock.as<char>(), text + 1, length);
-                    SetWindowLongPtrA(window, kGtextFieldWord, reinterpret_cast<LONG_PTR>(block));
-                } else {
-                    LocalFree(block);
-                }
+            if (NewRecord(window, kGtextFieldWord, static_cast<size_t>(length + 1))) {
+                FieldRecord field(window, kGtextFieldWord);
+                if (field)
+                    lstrcpynA(field.get(), text + 1, length);
+                else
+                    field.Disown();
             }
         }
     }
     return DefWindowProcA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(cs));
-}
-
-LRESULT OnPaint(HWND window)
-{
-    PAINTSTRUCT ps;
-    if (HDC dc = BeginPaint(window, &ps))
-        PaintGtext(window, dc);
-    EndPaint(window, &ps);
-    return 0;
 }
 
 LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
@@ -107,21 +104,18 @@ LRESULT OnSetFont(HWND window, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(window, WM_SETFONT, wParam, lParam);
 }
 
-LRESULT OnFieldName(HWND window, WPARAM size, LPARAM buffer)
+LRESULT OnFieldName(HWND window, const FieldRecord& field, WPARAM size, LPARAM buffer)
 {
-    HLOCAL block = FieldBlock(window);
-    LocalLockGuard lock(block);
-    const char* field = lock ? lock.as<char>() : nullptr;
-    return AnswerFieldName(window, size, buffer, field, field ? LocalSize(block) : 0, 1);
+    return AnswerFieldName(window, size, buffer, field.get(), field ? LocalSize(field.Handle()) : 0, 1);
 }
 
-LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
+// Whether the window rectangle is the client area: no border, no scroll bars.
+bool HasNoFrame(HWND window)
 {
-    if (HLOCAL block = FieldBlock(window)) {
-        SetWindowLongPtrA(window, kGtextFieldWord, 0);
-        LocalFree(block);
-    }
-    return DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom;
 }
 
 // The parent's invalidation under a changed control also marks the frames
@@ -130,20 +124,49 @@ LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam)
 // border or scroll bars has one.
 LRESULT OnNcPaint(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    RECT outer, client;
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    if (outer.right - outer.left == client.right && outer.bottom - outer.top == client.bottom)
+    if (HasNoFrame(window))
         return 0;
     return DefWindowProcA(window, WM_NCPAINT, wParam, lParam);
 }
 
-}  // namespace
+// The control has no background to erase, never holds a caret and, without
+// a frame, has nothing outside its client area, so all its WM_PAINT needs
+// is the update region: validated, and painted through a common DC clipped
+// to it, as BeginPaint clips. After a change of its own the region is the
+// whole client area; that asks the server once (the validation) instead of
+// four times: BeginPaint hides the caret, fetches the update region and a
+// fresh visible region, EndPaint shows the caret again. Any other region is
+// read first. A framed control goes through BeginPaint, which sends its
+// WM_NCPAINT, and so does an empty region: an internal paint request, which
+// only BeginPaint ends.
+LRESULT OnPaint(HWND window, UINT message, WPARAM wParam)
+{
+    if (message == WM_PAINT && HasNoFrame(window)) {
+        if (window == WholeUpdate) {
+            WholeUpdate = nullptr;
+            ValidateRect(window, nullptr);
+            PaintNow(window, [window](HDC dc) { PaintGtext(window, dc); });
+            return 0;
+        }
+        GdiObject<HRGN> update(CreateRectRgn(0, 0, 0, 0));
+        if (update && GetUpdateRgn(window, update.get(), FALSE) > NULLREGION) {
+            ValidateRgn(window, update.get());
+            PaintNow(window, [&](HDC dc) {
+                DcScope scope(dc);
+                scope.ClipTo(update.get());
+                PaintGtext(window, dc);
+            });
+            return 0;
+        }
+    }
+    return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGtext(window, dc); });
+}
 
-LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// The field name's record is locked for each message and let go at the last.
+LRESULT Dispatch(HWND window, const FieldRecord& field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (IsRegisteredMessage(message, BwmGetFieldName))
-        return OnFieldName(window, wParam, lParam);
+        return OnFieldName(window, field, wParam, lParam);
     switch (message) {
     case WM_CREATE:
         return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
@@ -164,20 +187,27 @@ LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_GETTEXT:
         return ControlGetText(window, wParam, lParam);
     case WM_PAINT:
-        return OnPaint(window);
     case WM_PRINTCLIENT:
-        PaintGtext(window, reinterpret_cast<HDC>(wParam));
-        return 0;
+        return OnPaint(window, message, wParam);
     case WM_SETFONT:
         return OnSetFont(window, wParam, lParam);
-    case WM_NCDESTROY:
-        return OnNcDestroy(window, wParam, lParam);
     case WM_NCPAINT:
         return OnNcPaint(window, wParam, lParam);
+    case WM_NCDESTROY:
+        if (WholeUpdate == window)
+            WholeUpdate = nullptr;
+        break;
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GtextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return HandleWithRecord<char>(window, kGtextFieldWord, WM_NCDESTROY, Dispatch, message, wParam, lParam);
 }

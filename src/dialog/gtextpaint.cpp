@@ -2,6 +2,7 @@
 // into any device context.
 #include "dialog/gtext.h"
 
+#include "core/dcscope.h"
 #include "core/draw3d.h"
 #include "core/library.h"
 #include "dialog/gtextlayout.h"
@@ -26,10 +27,11 @@ void DrawGroupFrame(HDC dc, const GTextBox& text, const GTextBox& frame)
     GdiObject<HPEN> darkPen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
     GdiObject<HPEN> lightPen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOW)));
     const int l = Scaled(1);
-    SelectGuard pen(dc, darkPen);
+    DcScope scope(dc);
+    scope.Select(darkPen);
     for (int k = 0; k < l; ++k)
         Polyline6(dc, g.dark, k);
-    SelectObject(dc, lightPen);
+    scope.Select(lightPen);
     for (int k = 0; k < l; ++k)
         Polyline6(dc, g.light, k);
 }
@@ -50,12 +52,12 @@ int DrawSingleLine(HDC dc, LONG style, LPCSTR text, int n, const RECT& R, const 
 {
     const GTextAlign align = SingleLineAlign(static_cast<unsigned>(style));
     const int x = SingleLineX(Box(r), align);
-    UINT oldAlign = 0;
-    if (align != GTextAlign::Left)
-        oldAlign = SetTextAlign(dc, align == GTextAlign::Right ? TA_RIGHT : TA_CENTER);
-    ExtTextOutA(dc, x, R.top, ETO_CLIPPED, &r, text, static_cast<UINT>(n), nullptr);
-    if (align != GTextAlign::Left)
-        SetTextAlign(dc, oldAlign);
+    {
+        DcScope scope(dc);
+        if (align != GTextAlign::Left)
+            scope.TextAlign(align == GTextAlign::Right ? TA_RIGHT : TA_CENTER);
+        ExtTextOutA(dc, x, R.top, ETO_CLIPPED, &r, text, static_cast<UINT>(n), nullptr);
+    }
     if (!(style & GTS_CAPTIONFRAME))
         return 0;
     SIZE size{};
@@ -103,14 +105,16 @@ void WINAPI DrawGText(HDC dc, LONG style, LPCSTR text, const RECT* rect)
     if (!text)
         text = "";
     const int n = lstrlenA(text);
-    PositionGuard position(dc);
+    DcScope position(dc);
+    position.KeepPosition();
     RECT r = R;
     if (style & GTS_FRAME) {
         const GTextFrame f = ComputeGTextFrame(Box(r), ScreenDpi);
         Draw3DRect(dc, Rect(f.outline), (style & GTS_RAISED) != 0);
         r = Rect(f.interior);
     } else if (style & (GTS_TOPLINE | GTS_LEFTLINE)) {
-        SelectGuard pen(dc, GetStockObject(BLACK_PEN));
+        DcScope scope(dc);
+        scope.Select(GetStockObject(BLACK_PEN));
         if (style & GTS_TOPLINE)
             WideLine(dc, r.left, r.top, r.right - 1, r.top);
         else

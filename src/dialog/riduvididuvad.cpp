@@ -8,6 +8,7 @@
 #include "core/arch.h"
 #include "core/draw3d.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 
 namespace {
 
@@ -84,11 +85,7 @@ LRESULT OnPaint(HWND dialog, WPARAM wParam, LPARAM lParam)
     HICON icon = reinterpret_cast<HICON>(GetWindowLongPtrA(dialog, kIconWord));
     if (!IsIconic(dialog) || !icon)
         return CommonPath(dialog, WM_PAINT, wParam, lParam);
-    PAINTSTRUCT ps;
-    if (HDC dc = BeginPaint(dialog, &ps))
-        DrawIcon(dc, 0, 0, icon);
-    EndPaint(dialog, &ps);
-    return 0;
+    return PaintMessage(dialog, WM_PAINT, wParam, [icon](HDC dc, PaintTarget) { DrawIcon(dc, 0, 0, icon); });
 }
 
 LRESULT OnFrame(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -4,8 +4,10 @@
 #include "gauge/gauge.h"
 
 #include "core/accessible.h"
+#include "core/dcscope.h"
 #include "core/draw3d.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 #include "gauge/gaugelayout.h"
 
 namespace {
@@ -34,17 +36,14 @@ void Draw3DLines(HDC dc, const RECT& r, int i, bool raised)
     HPEN lowerRight = raised ? dark : light;
     const int L = r.left, T = r.top, R = r.right, B = r.bottom;
 
-    HGDIOBJ old = GetCurrentObject(dc, OBJ_PEN);
+    DcScope scope(dc);
     const int first = (i + 1) * l, last = first + 2 * l;
-    if (upperLeft)
-        SelectObject(dc, upperLeft);
+    scope.Select(upperLeft);
     for (int d = first; d < last; ++d)
         Line(dc, L + d, B - d - 1, L + d, T + d, R - d - 1, T + d);
-    if (lowerRight)
-        SelectObject(dc, lowerRight);
+    scope.Select(lowerRight);
     for (int d = first; d < last; ++d)
         Line(dc, R - d - 1, T + d, R - d - 1, B - d - 1, L + d, B - d - 1);
-    SelectObject(dc, old);
 }
 
 void DrawBox(HDC dc, const RECT& r, bool raised)
@@ -54,8 +53,9 @@ void DrawBox(HDC dc, const RECT& r, bool raised)
         const int l = Scaled(1);
         GdiObject<HPEN> pen(CreatePen(l > 1 ? PS_INSIDEFRAME : PS_SOLID, l, GetSysColor(COLOR_WINDOWFRAME)));
         GdiObject<HBRUSH> brush(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
-        SelectGuard selPen(dc, pen);
-        SelectGuard selBrush(dc, brush);
+        DcScope scope(dc);
+        scope.Select(pen);
+        scope.Select(brush);
         Rectangle(dc, r.left, r.top, r.right, r.bottom);
     }
     Draw3DLines(dc, r, raised ? 0 : 2, raised);
@@ -153,23 +153,8 @@ GaugeLayout MeasureGauge(HWND window, HDC dc, const RECT& client, bool hasCaptio
                               hasCaption);
 }
 
-// The DC state the parent's answer to WM_CTLCOLORSTATIC may change.
-struct TextColours {
-    COLORREF text, back;
-    int mode;
-};
-
-TextColours SaveColours(HDC dc) { return {GetTextColor(dc), GetBkColor(dc), GetBkMode(dc)}; }
-
-void RestoreColours(HDC dc, const TextColours& c)
-{
-    SetTextColor(dc, c.text);
-    SetBkColor(dc, c.back);
-    SetBkMode(dc, c.mode);
-}
-
 // The parent's background brush for the gauge; it may also set the text
-// colour in dc.
+// colour in dc (the caller's scope keeps the text settings).
 HBRUSH AskParent(HWND window, HDC dc)
 {
     HWND parent = GetParent(window);
@@ -183,18 +168,20 @@ HBRUSH AskParent(HWND window, HDC dc)
 // gets a sunken outer frame.
 LRESULT EraseGauge(HWND window, HDC dc)
 {
-    HGDIOBJ oldBrush = GetCurrentObject(dc, OBJ_BRUSH);
-    PositionGuard position(dc);
     HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    DcScope parentsChanges(dc);
+    parentsChanges.KeepTextSettings();
     HBRUSH background = AskParent(window, dc);
 
-    HBRUSH copy = nullptr;
     LOGBRUSH lb;
-    if (background && GetObjectA(background, sizeof lb, &lb) == sizeof lb)
-        copy = CreateBrushIndirect(&lb);
+    GdiObject<HBRUSH> copy(background && GetObjectA(background, sizeof lb, &lb) == sizeof lb
+                               ? CreateBrushIndirect(&lb)
+                               : nullptr);
+    DcScope scope(dc);
+    scope.KeepPosition();
     if (copy) {
         UnrealizeObject(copy);
-        SelectObject(dc, copy);
+        scope.Select(copy);
     }
 
     RECT client;
@@ -203,10 +190,6 @@ LRESULT EraseGauge(HWND window, HDC dc)
         FillRect(dc, &client, background);
     if (background != white)
         Draw3DLines(dc, client, 0, false);
-
-    SelectObject(dc, oldBrush);
-    if (copy)
-        DeleteObject(copy);
     return 1;
 }
 
@@ -220,12 +203,13 @@ void PaintGauge(HWND window, HDC dc)
 {
     RECT client;
     GetClientRect(window, &client);
-    PositionGuard position(dc);
-    const TextColours colours = SaveColours(dc);
+    DcScope scope(dc);
+    scope.KeepPosition();
+    scope.KeepTextSettings();
     HBRUSH background = AskParent(window, dc);
-    SetBkMode(dc, TRANSPARENT);
+    scope.BackMode(TRANSPARENT);
     {
-        SelectGuard font(dc, GaugeFont(window));
+        scope.Select(GaugeFont(window));
         char caption[100];
         const int captionLength = GetWindowTextA(window, caption, sizeof caption);
         const GaugeLayout g = MeasureGauge(window, dc, client, captionLength > 0);
@@ -256,19 +240,9 @@ void PaintGauge(HWND window, HDC dc)
         if (g.scale)
             DrawScale(dc, g, client);
     }
-    RestoreColours(dc, colours);
 }
 
 namespace {
-
-LRESULT OnPaint(HWND window)
-{
-    PAINTSTRUCT ps;
-    if (HDC dc = BeginPaint(window, &ps))
-        PaintGauge(window, dc);
-    EndPaint(window, &ps);
-    return 0;
-}
 
 // The new value on screen before the message returns, and told to
 // accessibility clients when the percentage changed.
@@ -302,11 +276,8 @@ LRESULT CALLBACK GaugeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             return object;
         break;
     case WM_PAINT:
-        return OnPaint(window);
     case WM_PRINTCLIENT:
-        if (wParam)
-            PaintGauge(window, reinterpret_cast<HDC>(wParam));
-        return 0;
+        return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintGauge(window, dc); });
     case WM_ERASEBKGND:
         return EraseGauge(window, reinterpret_cast<HDC>(wParam));
     case WM_SETFONT:

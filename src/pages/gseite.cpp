@@ -7,8 +7,10 @@
 #include "pages/gseite.h"
 
 #include "core/accessible.h"
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 
 namespace {
 
@@ -116,14 +118,14 @@ void OnTabClicked(HWND window, SwitchData& s, HWND tab)
 
 // The tabs and the current page's controls lie below the switcher in the
 // Z order and inside it; painting the switcher alone must not cover them.
-void ExcludePageWindows(HWND window, const SwitchData& s, HDC dc)
+void ExcludePageWindows(HWND window, const SwitchData& s, DcScope& scope)
 {
-    auto exclude = [window, dc](HWND w) {
+    auto exclude = [window, &scope](HWND w) {
         RECT r;
         if (!w || !IsWindowVisible(w) || !GetWindowRect(w, &r))
             return;
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+        scope.ExcludeClip(r);
     };
     for (int i = 0; i < s.pageCount; ++i)
         exclude(s.tabs[i]);
@@ -140,12 +142,10 @@ LRESULT OnEraseBackground(HWND window, const SwitchData* s, HDC dc)
     if (!(Style(window) & GSS_TRANSPARENT)) {
         RECT client;
         GetClientRect(window, &client);
-        const int saved = SaveDC(dc);
+        DcScope scope(dc);
         if (s)
-            ExcludePageWindows(window, *s, dc);
+            ExcludePageWindows(window, *s, scope);
         FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-        if (saved)
-            RestoreDC(dc, saved);
     }
     return DefWindowProcA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
 }
@@ -160,20 +160,17 @@ LRESULT Dispatch(HWND window, SwitchLock& s, UINT message, WPARAM wParam, LPARAM
         return OnDestroy(window, s);
     case WM_ERASEBKGND:
         return OnEraseBackground(window, s.get(), reinterpret_cast<HDC>(wParam));
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        if (s) {
-            ExcludePageWindows(window, *s, dc);
-            PaintPageSwitcher(*s, dc);
-        }
-        EndPaint(window, &ps);
-        return 0;
-    }
+    case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (s && wParam)
-            PaintPageSwitcher(*s, reinterpret_cast<HDC>(wParam));
-        return 0;
+        // A copy has no windows over it to spare.
+        return PaintMessage(window, message, wParam, [window, &s](HDC dc, PaintTarget target) {
+            if (!s)
+                return;
+            DcScope scope(dc);
+            if (target == PaintTarget::Screen)
+                ExcludePageWindows(window, *s, scope);
+            PaintPageSwitcher(*s, dc);
+        });
     case WM_MOVE:
         if (s)
             OffsetRect(&s->pageArea, static_cast<short>(LOWORD(lParam)) - s->pageArea.left,

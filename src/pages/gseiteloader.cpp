@@ -40,7 +40,8 @@ BaseUnits FontBaseUnits(const TemplateHeader& h, BaseUnits fallback)
         TEXTMETRICA tm{};
         BOOL measured;
         {
-            SelectGuard select(dc, font);
+            DcScope scope(dc);
+            scope.Select(font);
             measured = GetTextMetricsA(dc, &tm);
         }
         DeleteObject(font);

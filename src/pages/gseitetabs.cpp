@@ -1,6 +1,7 @@
 // Painting of the page switcher: the tab strip behind the tab buttons (tab
 // outlines, separator pieces from the tab bitmap), the 3-D frame of the
 // page area, and the current page's texts drawn as GTEXT items.
+#include "core/dcscope.h"
 #include "core/helpers.h"
 #include "core/library.h"
 #include "dialog/gtext.h"
@@ -75,10 +76,10 @@ void DrawStrip(HDC dc, const SwitchData& s, int W, int H)
     HDC picture = CreateCompatibleDC(dc);
     BITMAP bm{};
     if (s.tabBitmap && picture && GetObjectA(s.tabBitmap, sizeof bm, &bm)) {
-        HGDIOBJ old = SelectObject(picture, s.tabBitmap);
+        DcScope selected(picture);
+        selected.Select(s.tabBitmap);
         DrawTabOutlines(dc, s, W, f, brushes);
         DrawSeparators(dc, picture, s, W, f, bm);
-        SelectObject(picture, old);
     }
     DrawFrame(dc, s.tabHeight, W, H, f, brushes);
     if (picture)
@@ -97,26 +98,22 @@ void DrawPageTexts(HDC dc, const SwitchData& s)
     RecordLock<const uint8_t> bytes(record->textBlock);
     if (!bytes)
         return;
-    // The caller's font comes back at the end, whichever fonts the texts take.
-    SelectGuard oldFont(dc, GetCurrentObject(dc, OBJ_FONT));
-    if (ControlFont)
-        SelectObject(dc, ControlFont);
-    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
-    const COLORREF oldBack = SetBkColor(dc, RGB(192, 192, 192));
+    DcScope scope(dc);
+    scope.Select(ControlFont);
+    scope.TextColour(RGB(0, 0, 0));
+    scope.BackColour(RGB(192, 192, 192));
     HGDIOBJ selected = ControlFont;
     size_t offset = 0;
     PageTextView v;
     while (NextPageText(bytes.get(), size, offset, v)) {
         HGDIOBJ font = (v.style & GTS_CTLFONT) ? ControlFont : s.font;
         if (font && font != selected) {
-            SelectObject(dc, font);
+            scope.Select(font);
             selected = font;
         }
         const RECT r{v.box.left, v.box.top, v.box.right, v.box.bottom};
         DrawGText(dc, static_cast<LONG>(v.style), v.text, &r);
     }
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
 }
 
 }  // namespace
@@ -134,7 +131,8 @@ void PaintPageSwitcher(const SwitchData& s, HDC dc)
 {
     if (!dc)
         return;
-    PositionGuard position(dc);
+    DcScope position(dc);
+    position.KeepPosition();
     const int W = s.pageArea.right - s.pageArea.left;
     const int H = s.pageArea.bottom - s.pageArea.top;
     // One page or none: neither strip nor frame.

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "core/accessible.h"
+#include "core/dcscope.h"
 #include "core/draw3d.h"
 #include "core/library.h"
+#include "core/paintmessage.h"
 #include "status/vostsblayout.h"
 
 namespace {
@@ -71,16 +73,6 @@ LRESULT LayOutBar(HWND bar)
         MoveWindow(windows[i], fields[i].x, y, fields[i].width, StatusFieldHeight, TRUE);
     }
     LocalFree(memory);
-    return 0;
-}
-
-template <typename Paint>
-LRESULT OnPaint(HWND window, Paint paint)
-{
-    PAINTSTRUCT ps;
-    if (HDC dc = BeginPaint(window, &ps))
-        paint(window, dc);
-    EndPaint(window, &ps);
     return 0;
 }
 
@@ -166,14 +158,12 @@ void PaintStatusField(HWND field, HDC dc)
         colour = text[0] == '!' ? kAlertColour : kGoodColour;
     InflateRect(&r, -2 * BorderWidth, -BorderHeight);
 
-    SelectGuard font(dc, StatusFont);
-    const COLORREF oldText = SetTextColor(dc, colour);
-    const COLORREF oldBack = SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    DcScope scope(dc);
+    scope.Select(StatusFont);
+    scope.TextColour(colour);
+    scope.BackColour(GetSysColor(COLOR_BTNFACE));
+    scope.TextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     ExtTextOutA(dc, r.left, r.top, ETO_OPAQUE | ETO_CLIPPED, &r, shown, lstrlenA(shown), nullptr);
-    SetTextAlign(dc, oldAlign);
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
 }
 
 LRESULT CALLBACK VoStsbWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -186,11 +176,8 @@ LRESULT CALLBACK VoStsbWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             return object;
         break;
     case WM_PAINT:
-        return OnPaint(window, PaintStatusBar);
     case WM_PRINTCLIENT:
-        if (wParam)
-            PaintStatusBar(window, reinterpret_cast<HDC>(wParam));
-        return 0;
+        return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintStatusBar(window, dc); });
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -205,11 +192,8 @@ LRESULT CALLBACK VoStsfWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             return object;
         break;
     case WM_PAINT:
-        return OnPaint(window, PaintStatusField);
     case WM_PRINTCLIENT:
-        if (wParam)
-            PaintStatusField(window, reinterpret_cast<HDC>(wParam));
-        return 0;
+        return PaintMessage(window, message, wParam, [window](HDC dc, PaintTarget) { PaintStatusField(window, dc); });
     case SFM_GETWORD:
         return ReadWord(window, static_cast<int>(wParam));
     case SFM_SETWORD:

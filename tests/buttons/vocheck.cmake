@@ -31,6 +31,10 @@ if(VOMEX_WIN32)
     RESOURCES vocheck_test.rc)
   target_include_directories(vocheck_tests PRIVATE ${vocheck_pictures_dir} ${CMAKE_CURRENT_SOURCE_DIR})
 
+  # Destroying a button inside its focus notification or a tab inside its
+  # click: the focus moves, so alone too.
+  vomex_wine_test(button_destroy_tests SERIAL SOURCES button_destroy_test.cpp)
+
   # Keyboard focus and real input in a dialog: alone, like the other dialog tests.
   vomex_wine_test(vocheck_dialog_tests SERIAL SOURCES vocheck_dialog_test.cpp RESOURCES vocheck_test.rc)
   target_include_directories(vocheck_dialog_tests PRIVATE ${vocheck_pictures_dir} ${CMAKE_CURRENT_SOURCE_DIR})

@@ -875,6 +875,65 @@ TEST(Vocheck, NoGdiObjectLeaksOverManyCycles)
     EXPECT_LE(testbed::LiveGdiObjects(), before);
 }
 
+// A change of the check or the press paints the new picture over the image
+// painted before; the control must then look as a whole painting shows it.
+TEST(Vocheck, EachStateChangeShowsWhatAWholePaintingShows)
+{
+    struct Case {
+        const char* name;
+        DWORD style;
+        void (*act)(HWND);
+    };
+    const Case cases[] = {
+        {"checked", BS_AUTOCHECKBOX, [](HWND w) { SendMessageA(w, BM_SETCHECK, 1, 0); }},
+        {"unchecked", BS_AUTOCHECKBOX | VCS_CHECKED, [](HWND w) { SendMessageA(w, BM_SETCHECK, 0, 0); }},
+        {"pushed", BS_AUTOCHECKBOX, [](HWND w) { SendMessageA(w, BM_SETSTATE, 1, 0); }},
+        {"clicked", BS_AUTOCHECKBOX, [](HWND w) { Click(w); }},
+        {"radio checked", BS_RADIOBUTTON, [](HWND w) { SendMessageA(w, BM_SETCHECK, 1, 0); }},
+        {"application set checked", BS_AUTOCHECKBOX | 0x0200, [](HWND w) { SendMessageA(w, BM_SETCHECK, 1, 0); }},
+        {"disabled", BS_AUTOCHECKBOX | VCS_CHECKED, [](HWND w) { EnableWindow(w, FALSE); }},
+        {"checked while disabled", BS_AUTOCHECKBOX | WS_DISABLED,
+         [](HWND w) { SendMessageA(w, BM_SETCHECK, 1, 0); }},
+    };
+    testbed::Parent parent;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND w = Check(parent.hwnd(), "Auswahl", c.style);
+        c.act(w);
+        const Capture changed(w);  // no message pumped
+        InvalidateRect(w, nullptr, TRUE);
+        UpdateWindow(w);
+        const Capture whole(w);
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differ += changed.At(x, y) != whole.At(x, y);
+        EXPECT_EQ(differ, 0);
+        DestroyWindow(w);
+    }
+}
+
+// A picture of another width moves the caption: checking the half set, whose
+// unchecked state has no picture, draws the caption anew beside the picture.
+TEST(Vocheck, APictureOfAnotherWidthDrawsTheCaptionAnew)
+{
+    testbed::Parent parent;
+    HWND w = Check(parent.hwnd(), "Halb", BS_AUTOCHECKBOX | 0x0800, 100, 10, 10);
+    SendMessageA(w, BM_SETCHECK, 1, 0);
+    const Capture changed(w);
+    HWND fresh = Check(parent.hwnd(), "Halb", BS_AUTOCHECKBOX | 0x0800 | VCS_CHECKED, 101, 10, 50);
+    const Capture expected(fresh);
+    int inked = 0, missing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 10; x < expected.width(); ++x)
+            if (expected.At(x, y) == kBlack) {
+                ++inked;
+                missing += changed.At(x, y) != kBlack;
+            }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(missing, 0);
+}
+
 TEST(Vocheck, HalfSetShowsItsCheckedPicturesAndNoneUnchecked)
 {
     testbed::Parent parent;

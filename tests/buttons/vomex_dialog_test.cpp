@@ -404,33 +404,45 @@ TEST_F(ButtonDialog, FocusLostWhileTheSpaceBarHoldsTheButtonEndsThePush)
 // The focus taken away while the mouse button holds a button, by the
 // application's "refuse to leave an invalid field" (EN_KILLFOCUS posts
 // WM_NEXTDLGCTL back to the edit field) or by a plain SetFocus: the press
-// ends without a click, for the platform's button and for VOMEX alike.
+// ends without a click, for the platform's button and for VOMEX alike. A
+// field that sets the focus back at once, before the press has begun, stops
+// a VOMEX press from beginning (Wine's button still clicks then).
 TEST_F(ButtonDialog, FocusTakenAwayDuringAPressEndsItWithoutAClick)
 {
-    bool refuse = true;
-    Open([&refuse](HWND d, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-        if (refuse && message == WM_COMMAND && LOWORD(wParam) == IDC_NAME && HIWORD(wParam) == EN_KILLFOCUS)
+    enum class Field { Posts, TakesBack, LetsGo };
+    Field field = Field::Posts;
+    Open([&field](HWND d, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message != WM_COMMAND || LOWORD(wParam) != IDC_NAME || HIWORD(wParam) != EN_KILLFOCUS)
+            return 0;
+        if (field == Field::Posts)
             PostMessageA(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(d, IDC_NAME)), TRUE);
+        else if (field == Field::TakesBack)
+            SetFocus(GetDlgItem(d, IDC_NAME));
         return 0;
     });
     OnTop();
     for (HWND b : {plain, ok}) {
         SCOPED_TRACE(b == ok ? "VOMEX" : "Button");
-        refuse = true;
-        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
-        Pump();
-        ASSERT_EQ(GetFocus(), name);
-        Clear();
-        Mouse(b, MOUSEEVENTF_LEFTDOWN);
-        ASSERT_TRUE(PumpUntil([&] { return GetKeyState(VK_LBUTTON) < 0 && GetFocus() == name; }));
-        EXPECT_EQ(GetCapture(), nullptr);
-        Mouse(b, MOUSEEVENTF_LEFTUP);
-        PumpAWhile();
-        EXPECT_TRUE(Clicks().empty());
-        EXPECT_EQ(GetFocus(), name);
+        for (Field refusing : {Field::Posts, Field::TakesBack}) {
+            if (refusing == Field::TakesBack && b != ok)
+                continue;
+            SCOPED_TRACE(refusing == Field::Posts ? "posted" : "at once");
+            field = refusing;
+            SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+            Pump();
+            ASSERT_EQ(GetFocus(), name);
+            Clear();
+            Mouse(b, MOUSEEVENTF_LEFTDOWN);
+            ASSERT_TRUE(PumpUntil([&] { return GetKeyState(VK_LBUTTON) < 0 && GetFocus() == name; }));
+            EXPECT_EQ(GetCapture(), nullptr);
+            Mouse(b, MOUSEEVENTF_LEFTUP);
+            PumpAWhile();
+            EXPECT_TRUE(Clicks().empty());
+            EXPECT_EQ(GetFocus(), name);
+        }
 
         // The field lets go; a plain SetFocus back to it while the button is held.
-        refuse = false;
+        field = Field::LetsGo;
         Mouse(b, MOUSEEVENTF_LEFTDOWN);
         ASSERT_TRUE(PumpUntil([&] { return GetCapture() == b; }));
         SetFocus(name);

@@ -567,6 +567,57 @@ TEST_F(Vomex, UnchangedStateDoesNotRepaint)
     EXPECT_EQ(Capture(b).At(50, 2), kWhite);
 }
 
+// A state change paints only what it alters, over the image painted before;
+// the button must then look as a painting of the whole button shows it.
+TEST_F(Vomex, EachStateChangeShowsWhatAWholePaintingShows)
+{
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::function<void(HWND)> act;
+    };
+    const Case cases[] = {
+        {"pushed", 0, [](HWND b) { SendMessageA(b, BM_SETSTATE, 1, 0); }},
+        {"pushed and released", 0,
+         [](HWND b) {
+             SendMessageA(b, BM_SETSTATE, 1, 0);
+             SendMessageA(b, BM_SETSTATE, 0, 0);
+         }},
+        {"dragged outside", 0,
+         [](HWND b) {
+             Down(b, 10, 10);
+             Move(b, -3, 10);
+         }},
+        {"made the default", 0, [](HWND b) { SendMessageA(b, BM_SETSTYLE, BS_DEFPUSHBUTTON, 0); }},
+        {"no longer the default", BS_DEFPUSHBUTTON, [](HWND b) { SendMessageA(b, BM_SETSTYLE, 0, 0); }},
+        {"disabled", 0, [](HWND b) { EnableWindow(b, FALSE); }},
+        {"enabled again", WS_DISABLED, [](HWND b) { EnableWindow(b, TRUE); }},
+        {"pushed while disabled", WS_DISABLED, [](HWND b) { SendMessageA(b, BM_SETSTATE, 1, 0); }},
+        {"focused and pushed", 0,
+         [](HWND b) {
+             SetFocus(b);
+             SendMessageA(b, BM_SETSTATE, 1, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20, 120, 34);
+        c.act(b);
+        const Capture changed(b);  // no message pumped
+        InvalidateRect(b, nullptr, TRUE);
+        UpdateWindow(b);
+        const Capture whole(b);
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differ += changed.At(x, y) != whole.At(x, y);
+        EXPECT_EQ(differ, 0);
+        ReleaseCapture();
+        SetFocus(parent.hwnd());
+        DestroyWindow(b);
+    }
+}
+
 TEST_F(Vomex, DisabledButtonGraysItsPictureButNotItsCaption)
 {
     HWND enabled = Make("Aus", 0, IDB_BLACK_16X16, 80, 30);
@@ -851,6 +902,20 @@ protected:
         return hi;
     }
 };
+
+// A picture viewer has no click: BM_CLICK neither notifies nor takes the
+// focus from where it is.
+TEST_F(PictureMode, ClickMessageNeitherClicksNorTakesTheFocus)
+{
+    HWND other = Make("Weiter", 0, 323);
+    HWND viewer = Make("", VXS_PICTURE, IDB_GRADIENT_300X250, 100, 100);
+    SetFocus(other);
+    parent.Clear();
+    EXPECT_EQ(SendMessageA(viewer, BM_CLICK, 0, 0), 0);
+    EXPECT_EQ(GetFocus(), other);
+    EXPECT_EQ(Commands(), 0u);
+    EXPECT_EQ(probe::State(viewer), 0u);
+}
 
 TEST_F(PictureMode, TallPictureStartsCentred)
 {

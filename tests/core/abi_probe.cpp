@@ -10,8 +10,11 @@
 
 #include "buttons/vocheck.h"
 #include "buttons/vomex.h"
+#include "core/helpers.h"
 #include "dates/gshed.h"
+#include "dialog/gtext.h"
 #include "pages/gseite.h"
+#include "status/vostsb.h"
 #include "vomex32.h"
 
 namespace {
@@ -53,6 +56,13 @@ int main()
     Line("`GTWLP_FONT`", GTWLP_FONT);
     Line("`GSHWL_FOCUS`", GSHWL_FOCUS);
     Line("`GGWL_RANGE`, `GGWL_POSITION`", GGWL_RANGE, GGWL_POSITION);
+    // The words without a name in the header, as the controls use them.
+    Line("state word (`CST_\xE2\x80\xA6`)", kStateWord);
+    Line("local block", kBlockWord);
+    Line("data block", kSwitchDataWord);
+    Line("base, maximum and layout width", kFieldBaseWord, kFieldMaximumWord, kFieldWidthWord);
+    Line("field-name block", kGtextFieldWord);
+    Line("control block", kGshedBlockWord);
 
     Line("`DATEREC`", sizeof(DATEREC));
     Line("`DATEPERIOD`", sizeof(DATEPERIOD));

@@ -207,6 +207,59 @@ TEST_F(Accessibility, DialogStatusFieldsAndPageTabs)
     ExpectAnswers({"other tab", 0, ROLE_SYSTEM_PAGETAB, "Konto", "", tab, "", "Umschalten", false}, Read(tabs[1]));
 }
 
+// States brought about the same way in both dialogs: the library's answer
+// in full; focus, availability and visibility as the platform's control in
+// its place has them (a gauge and a label take no focus, a progress bar and
+// a static under Wine's standard object do).
+struct StateCase {
+    const char* what;
+    int id;
+    void (*change)(testbed::Dialog& dialog, HWND control);
+    LONG state;
+    LONG sameAsPlatform;
+};
+
+TEST_F(Accessibility, StatesAsThePlatformsControlsShowThem)
+{
+    constexpr LONG kShown = STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE;
+    const StateCase cases[] = {
+        {"disabled check box", IDC_ACTIVE, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_CHECKED, kWindowStates},
+        {"unchecked check box", IDC_ACTIVE, [](testbed::Dialog&, HWND w) { SendMessageA(w, BM_SETCHECK, 0, 0); },
+         kFocusable, kWindowStates},
+        {"focused check box", IDC_ACTIVE, [](testbed::Dialog& d, HWND w) { d.Focus(w); },
+         kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED, kWindowStates},
+        {"hidden radio button", IDC_ON, [](testbed::Dialog&, HWND w) { ShowWindow(w, SW_HIDE); },
+         kFocusable | STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_CHECKED, kWindowStates},
+        {"disabled radio button", IDC_OFF, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         STATE_SYSTEM_UNAVAILABLE, kWindowStates},
+        {"pressed button", IDCANCEL, [](testbed::Dialog&, HWND w) { SendMessageA(w, BM_SETSTATE, 1, 0); },
+         kFocusable | STATE_SYSTEM_PRESSED, kWindowStates},
+        {"disabled default button", IDC_SAVE, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_DEFAULT, kWindowStates},
+        {"disabled gauge", IDC_COPY, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         kReadOnly | STATE_SYSTEM_UNAVAILABLE, kShown},
+        {"hidden gauge", IDC_COPY, [](testbed::Dialog&, HWND w) { ShowWindow(w, SW_HIDE); },
+         kReadOnly | STATE_SYSTEM_INVISIBLE, kShown},
+        {"hidden label", IDC_PROGRESS_LABEL, [](testbed::Dialog&, HWND w) { ShowWindow(w, SW_HIDE); },
+         kReadOnly | STATE_SYSTEM_INVISIBLE, kShown},
+        {"disabled label", IDC_PROGRESS_LABEL, [](testbed::Dialog&, HWND w) { EnableWindow(w, FALSE); },
+         kReadOnly | STATE_SYSTEM_UNAVAILABLE, kShown},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        // One dialog after the other: the focus is in one of them only.
+        c.change(*ours, Ours(c.id));
+        const Answers a = Read(Ours(c.id));
+        EXPECT_EQ(a.state, c.state) << std::hex << a.state;
+        c.change(*platform, Platform(c.id));
+        const Answers p = Read(Platform(c.id));
+        EXPECT_EQ(p.state & c.sameAsPlatform, c.state & c.sameAsPlatform) << std::hex << p.state;
+    }
+}
+
 // A hidden control keeps its name ('&' is no '$' to a client) and says it
 // is invisible, as the platform's does; line breaks are spoken as blanks.
 TEST_F(Accessibility, HiddenControlsAndLineBreaks)
@@ -338,6 +391,17 @@ TEST_F(AccessibilityEvents, DateKeys)
     ASSERT_TRUE(ours->SendKey(VK_DOWN));
     EXPECT_EQ(Events(), "VALUE date");
     EXPECT_EQ(Read(Ours(IDC_DATE)).value, "7.1.2027");
+    // Month and year keys, each one value change.
+    const struct {
+        WORD key;
+        const char* date;
+    } steps[] = {{VK_PRIOR, "7.2.2027"}, {VK_NEXT, "7.1.2027"}, {VK_HOME, "7.1.2028"}, {VK_END, "7.1.2027"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.date);
+        ASSERT_TRUE(ours->SendKey(step.key));
+        EXPECT_EQ(Events(), "VALUE date");
+        EXPECT_EQ(Read(Ours(IDC_DATE)).value, step.date);
+    }
     // Choosing the day changes nothing.
     ASSERT_TRUE(ours->SendKey(VK_SPACE));
     EXPECT_EQ(Events(), "");
@@ -399,6 +463,235 @@ TEST_F(AccessibilityEvents, DefaultActionClicks)
     EXPECT_TRUE(ours->Commands().empty());
 }
 
+// The same focus moves in both dialogs: every control that takes the focus
+// by Tab or arrow is reported as the platform's control in its place is.
+TEST_F(AccessibilityEvents, TabMovesTheFocusAsOnThePlatform)
+{
+    const int ids[] = {IDC_DATE, IDC_SAVE, IDCANCEL, IDC_ACTIVE, IDC_ON, IDC_OFF};
+    const char* names[] = {"p-date", "p-save", "p-cancel", "p-active", "p-on", "p-off"};
+    for (size_t i = 0; i < 6; ++i)
+        log.Watch(Platform(ids[i]), names[i]);
+    // The focus events only, with the platform's names made ours.
+    const auto focusMoves = [this](testbed::Dialog& dialog, const char* prefix) {
+        dialog.Pump();
+        std::string s;
+        const std::string text = log.Text();
+        log.Clear();
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find(", ", at);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string e = text.substr(at, end - at);
+            at = end + 2;
+            if (e.compare(0, 6, "FOCUS ") != 0)
+                continue;
+            if (e.compare(6, std::string(prefix).size(), prefix) == 0)
+                e.erase(6, std::string(prefix).size());
+            s += (s.empty() ? "" : ", ") + e;
+        }
+        return s;
+    };
+    const WORD keys[] = {VK_TAB, VK_TAB, VK_TAB, VK_DOWN};
+    // The system reports each move; the library's control then reports
+    // that it has taken the focus.
+    const char* expected[] = {"FOCUS cancel, FOCUS cancel", "FOCUS active, FOCUS active", "FOCUS on, FOCUS on",
+                              "FOCUS off, FOCUS off"};
+    const char* expectedPlatform[] = {"FOCUS cancel", "FOCUS active", "FOCUS on", "FOCUS off"};
+    for (testbed::Dialog* d : {ours.get(), platform.get()}) {
+        const char* prefix = d == platform.get() ? "p-" : "";
+        SCOPED_TRACE(prefix);
+        d->Focus(d->Item(IDC_SAVE));
+        focusMoves(*d, prefix);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(d->SendKey(keys[i]));
+            EXPECT_EQ(focusMoves(*d, prefix), *prefix ? expectedPlatform[i] : expected[i]);
+        }
+    }
+}
+
+// Tab walks on through the page tab and the page into the date control and
+// back to the first push button, which is the default one again.
+TEST_F(AccessibilityEvents, TabWalksThroughEveryKindOfControl)
+{
+    HWND tab = nullptr;
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && !tab; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
+            tab = w;
+    ASSERT_NE(tab, nullptr);
+    log.Watch(tab, "tab");
+    log.Watch(GetDlgItem(ours->hwnd(), 302), "street");
+    ours->Focus(Ours(IDC_OFF));
+    Events();
+    const char* expected[] = {"FOCUS tab, FOCUS tab", "FOCUS street", "FOCUS date, FOCUS date",
+                              "FOCUS save, FOCUS save"};
+    for (const char* e : expected) {
+        ASSERT_TRUE(ours->SendKey(VK_TAB));
+        EXPECT_EQ(Events(), e);
+    }
+    EXPECT_EQ(Read(Ours(IDC_SAVE)).state, kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_DEFAULT);
+    EXPECT_EQ(Read(Ours(IDC_DATE)).state, kFocusable);
+}
+
+// The default action of a radio button checks it, and the group's other
+// one is unchecked; a page tab's shows its page.
+TEST_F(AccessibilityEvents, DefaultActionOfRadioButtonsAndPageTabs)
+{
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Clear();
+    EXPECT_EQ(accclient::DoDefaultAction(Ours(IDC_OFF)), S_OK);
+    // It takes the focus, which checks it; then pushed and let go.
+    EXPECT_EQ(Events(), "FOCUS off, FOCUS off, STATE on, STATE off, STATE off, STATE off");
+    EXPECT_EQ(Read(Ours(IDC_OFF)).state, kFocusable | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(Read(Ours(IDC_ON)).state, kFocusable);
+    const auto commands = ours->Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, MAKEWPARAM(IDC_OFF, BN_CLICKED));
+
+    HWND tabs[2] = {};
+    int n = 0;
+    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && n < 2; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
+            tabs[n++] = w;
+    ASSERT_EQ(n, 2);
+    log.Watch(tabs[0], "adresse");
+    log.Watch(tabs[1], "konto");
+    Events();
+    EXPECT_EQ(accclient::DoDefaultAction(tabs[1]), S_OK);
+    EXPECT_EQ(Events(), "FOCUS konto, FOCUS konto, STATE adresse, STATE konto, STATE konto, STATE konto");
+    EXPECT_EQ(SendMessageA(Ours(IDC_PAGES), GSM_GETCURPAGE, 0, 0), 1);
+    EXPECT_EQ(Read(tabs[1]).state & STATE_SYSTEM_SELECTED, STATE_SYSTEM_SELECTED);
+    EXPECT_EQ(Read(tabs[0]).state & STATE_SYSTEM_SELECTED, 0);
+}
+
+// What names a control without a caption of its own: the window just
+// before it, as the platform names an edit field by the static before it.
+// A control with a caption keeps its own.
+struct LabelCase {
+    const char* what;
+    const char* labelClass;
+    const char* text;
+    DWORD style;
+    const char* name;
+    const char* shortcut;
+    bool platform;  // the platform's edit field is named alike
+};
+
+// Under Wine the platform's standard object takes the text of any static
+// before an edit field and always reads '&' as a mnemonic mark ("A&&B" has
+// the shortcut "Alt+&"); the library's controls speak a label as it is
+// drawn, and a frame shows no text.
+TEST(AccessibleLabels, ControlsWithoutCaptionTakeTheirLabelsName)
+{
+    const LabelCase cases[] = {
+        {"static", "STATIC", "&Von:", SS_LEFT, "Von:", "Alt+V", true},
+        {"static without prefix", "STATIC", "&Von:", SS_NOPREFIX, "&Von:", "", false},
+        {"static with &&", "STATIC", "A&&B~C", SS_RIGHT, "A&B~C", "", false},
+        {"frame static", "STATIC", "Von", SS_ETCHEDFRAME, "", "", false},
+        {"GTEXT", VOMEX_CLASS_TEXT, "Bis &zum", GTS_VCENTER, "Bis zum", "Alt+z", false},
+        {"GTEXT drawn as it is", VOMEX_CLASS_TEXT, "&Von:", GTS_SINGLELINE, "&Von:", "", false},
+        {"GTEXT waiting for its text", VOMEX_CLASS_TEXT, ",VON", 0, "", "", false},
+        {"push button", "BUTTON", "&Weiter", BS_PUSHBUTTON, "", "", true},
+        {"VOMEX", VOMEX_CLASS_BUTTON, "&Weiter", 0, "", "", false},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each control between its label and a text that is not its label.
+        testbed::DialogTemplate t("Etiketten", 300, 130, testbed::DialogTemplate::kStyle, VOMEX_CLASS_DIALOG);
+        t.Add(c.labelClass, c.text, 10, 4, 4, 60, 10, c.style);
+        t.Add(VOMEX_CLASS_DATE, "", 11, 4, 16, 130, 90, WS_TABSTOP);
+        const struct {
+            const char* className;
+            DWORD style;
+            int cy;
+        } controls[] = {{VOMEX_CLASS_GAUGE, 0, 12},
+                        {VOMEX_CLASS_BUTTON, WS_TABSTOP, 14},
+                        {VOMEX_CLASS_CHECK, BS_AUTOCHECKBOX | WS_TABSTOP, 12}};
+        WORD id = 12;
+        int y = 4;
+        for (const auto& control : controls) {
+            t.Add(VOMEX_CLASS_TEXT, "&Falsch", 90, 140, y, 50, 10, 0);
+            t.Add(c.labelClass, c.text, id, 140, y + 12, 50, 10, c.style);
+            t.Add(control.className, "", static_cast<WORD>(id + 1), 140, y + 24, 50, control.cy,
+                  control.style);
+            id = static_cast<WORD>(id + 2);
+            y += 40;
+        }
+        t.Add(c.labelClass, c.text, 18, 200, 4, 50, 10, c.style);
+        t.Add(VOMEX_CLASS_CHECK, "&Ja,JA", 19, 200, 16, 50, 12, BS_AUTOCHECKBOX | WS_TABSTOP);
+        t.Add(VOMEX_CLASS_TEXT, "&Falsch", 90, 200, 30, 50, 10, 0);
+        testbed::Dialog d(t);
+        ASSERT_NE(d.hwnd(), nullptr);
+        for (int item : {11, 13, 15, 17}) {
+            SCOPED_TRACE(item);
+            const Answers a = Read(d.Item(item));
+            EXPECT_EQ(a.name, c.name);
+            EXPECT_EQ(a.shortcut, c.shortcut);
+        }
+        const Answers own = Read(d.Item(19));
+        EXPECT_EQ(own.name, "Ja");
+        EXPECT_EQ(own.shortcut, "Alt+J");
+
+        testbed::DialogTemplate pt("Etiketten", 200, 60);
+        pt.Add(c.labelClass, c.text, 10, 4, 4, 60, 10, c.style);
+        pt.Add("EDIT", "", 11, 4, 16, 130, 12, WS_TABSTOP | WS_BORDER);
+        testbed::Dialog p(pt);
+        const Answers edit = Read(p.Item(11));
+        if (c.platform) {
+            EXPECT_EQ(edit.name, c.name);
+            EXPECT_EQ(edit.shortcut, c.shortcut);
+        }
+    }
+    // The first control of a dialog has no label.
+    testbed::DialogTemplate t("Etiketten", 200, 120, testbed::DialogTemplate::kStyle, VOMEX_CLASS_DIALOG);
+    t.Add(VOMEX_CLASS_DATE, "", 11, 4, 16, 130, 90, WS_TABSTOP);
+    testbed::Dialog d(t);
+    EXPECT_EQ(Read(d.Item(11)).name, "");
+}
+
+// What has no default action says so and does nothing when asked, as the
+// platform's progress bar, static and group box do.
+TEST_F(AccessibilityEvents, NoDefaultActionDoesNothing)
+{
+    HWND picture = CreateWindowExA(0, VOMEX_CLASS_BUTTON, "", WS_CHILD | WS_VISIBLE | VXS_PICTURE, 0, 0, 40, 40,
+                                   ours->hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(250)), nullptr,
+                                   nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Read(picture).action, "");
+    EXPECT_EQ(accclient::DoDefaultAction(picture), DISP_E_MEMBERNOTFOUND);
+
+    const struct {
+        const char* what;
+        HWND window;
+        int platformId;  // the platform's control in its place, or 0
+    } windows[] = {
+        {"gauge", Ours(IDC_COPY), IDC_COPY},
+        {"label", Ours(IDC_PROGRESS_LABEL), IDC_PROGRESS_LABEL},
+        {"group frame", Ours(IDC_GROUP), IDC_GROUP},
+        {"date", Ours(IDC_DATE), 0},
+        {"page switcher", Ours(IDC_PAGES), 0},
+        {"status bar", Ours(IDC_STSB), 0},
+        {"status field", GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO), 0},
+        {"dialog", ours->hwnd(), 0},
+    };
+    ours->Focus(Ours(IDC_SAVE));
+    Events();
+    ours->Clear();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        EXPECT_EQ(Read(w.window).action, "");
+        const HRESULT hr = accclient::DoDefaultAction(w.window);
+        EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
+        if (w.platformId) {
+            EXPECT_EQ(hr, accclient::DoDefaultAction(Platform(w.platformId)));
+        }
+    }
+    EXPECT_EQ(Events(), "");
+    EXPECT_TRUE(ours->Commands().empty());
+    EXPECT_EQ(GetFocus(), Ours(IDC_SAVE));
+}
+
 // Busy blocks of the process heap, where the system's objects live.
 size_t HeapBlocks()
 {
@@ -413,20 +706,41 @@ size_t HeapBlocks()
     return n;
 }
 
-// Two thousand requests: every object handed out goes with the client's
-// release, and neither GDI objects nor heap blocks stay behind.
+// A client's walk through the children of a window's object, as a screen
+// reader reads a dialog: every child taken and let go. The references left
+// on the object after the walk.
+ULONG WalkChildren(HWND window)
+{
+    IAccessible* object = accclient::Take(window);
+    if (!object)
+        return ~0u;
+    long count = 0;
+    object->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<size_t>(count > 0 ? count : 1));
+    long got = 0;
+    if (count > 0 && SUCCEEDED(AccessibleChildren(object, 0, count, children.data(), &got)))
+        for (long i = 0; i < got; ++i)
+            VariantClear(&children[static_cast<size_t>(i)]);
+    return object->Release();
+}
+
+// Two thousand requests, every other one a walk through the children:
+// every object handed out goes with the client's release, and neither GDI
+// objects nor heap blocks stay behind.
 TEST_F(Accessibility, NothingLeaksOverTwoThousandRequests)
 {
     std::vector<HWND> windows{ours->hwnd(), Ours(IDC_STSB), GetDlgItem(Ours(IDC_STSB), IDC_STSB_INFO)};
     for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
         windows.push_back(w);
-    for (HWND w : windows)
+    for (HWND w : windows) {
         Read(w);
+        WalkChildren(w);
+    }
     const int objects = testbed::LiveGdiObjects();
     const size_t blocks = HeapBlocks();
     for (int i = 0; i < 2000; ++i) {
-        const Answers a = Read(windows[static_cast<size_t>(i) % windows.size()]);
-        ASSERT_EQ(a.left, 0u) << i;
+        HWND w = windows[static_cast<size_t>(i / 2) % windows.size()];
+        ASSERT_EQ(i % 2 ? WalkChildren(w) : Read(w).left, 0u) << i;
     }
     EXPECT_EQ(testbed::LiveGdiObjects(), objects);
     const size_t now = HeapBlocks();

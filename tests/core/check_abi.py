@@ -14,12 +14,13 @@ import sys
 def rows(text, section):
     """(first cell, cells) of every table row under the heading section."""
     part = text.split(f"\n## {section}\n", 1)[1].split("\n## ", 1)[0]
+    lines = part.splitlines() + [""]
     found = []
-    for line in part.splitlines():
-        if line.startswith("|") and not re.match(r"\|\s*-", line):
-            cells = [c.strip() for c in line.strip().strip("|").split("|")]
-            found.append(cells)
-    return found[1:]  # without the heading
+    for line, below in zip(lines, lines[1:]):
+        # Neither the separators nor the headings above them.
+        if line.startswith("|") and not re.match(r"\|\s*-", line) and not re.match(r"\|\s*-", below):
+            found.append([c.strip() for c in line.strip().strip("|").split("|")])
+    return found
 
 
 def main(source, arch, dll, objdump, run):
@@ -37,13 +38,13 @@ def main(source, arch, dll, objdump, run):
         if m:
             want[m.group(1)] = m.group(1 + column).strip()
 
-    out = subprocess.run(run, check=True, capture_output=True, text=True).stdout
+    out = subprocess.run(run, check=True, capture_output=True, encoding="utf-8").stdout
     got = dict(line.split("|", 1) for line in out.splitlines() if "|" in line)
     problems = []
-    # Rows that name no single value of the build (the plain words) count
-    # only where the probe reports them.
     for label, value in sorted(want.items()):
-        if label in got and got[label].strip() != value:
+        if label not in got:
+            problems.append(f"{label}: in docs/win64.md, not reported by the probe")
+        elif got[label].strip() != value:
             problems.append(f"{label}: the reference says {value}, the {arch} build has {got[label].strip()}")
     for label in sorted(set(got) - set(want)):
         problems.append(f"{label}: reported by the probe, missing in docs/win64.md")
@@ -63,7 +64,7 @@ def main(source, arch, dll, objdump, run):
     for p in problems:
         print("abi:", p)
     print(f"abi: {arch}: {checked} values and {len(exports)} exports compared with the reference")
-    return 1 if problems or checked < 30 else 0
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":

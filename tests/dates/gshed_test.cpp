@@ -1135,13 +1135,7 @@ TEST_F(Gshed, ParentMayDestroyTheControlInsideEveryNotification)
             DestroyedControl = nullptr;
         }
     };
-    round();
-    const int objects = testbed::LiveGdiObjects();
-    const int windows = testbed::LiveWindows();
-    for (int i = 0; i < 5; ++i)
-        round();
-    EXPECT_EQ(testbed::LiveGdiObjects(), objects);
-    EXPECT_EQ(testbed::LiveWindows(), windows);
+    testbed::ExpectNoLeaksOverRounds(round);
     SetWindowLongPtrA(parent->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(VictimParentProc));
 }
 

@@ -299,6 +299,31 @@ TEST(Gtext, BorderComesBackAfterTheParentPaintsOverIt)
     EXPECT_EQ(Hex(Capture(panel.hwnd()).At(outer.left, outer.top + 10)), Hex(border));
 }
 
+// WM_PAINT paints the update region and nothing beside it, with or without
+// a frame round the control, also after a repaint of the whole control for
+// a new text.
+TEST(Gtext, PaintingStaysInsideTheUpdateRegion)
+{
+    for (DWORD frame : {DWORD{0}, DWORD{WS_BORDER}}) {
+        SCOPED_TRACE(frame ? "with a border" : "without a frame");
+        Panel panel;
+        HWND text = panel.Text("Alt", frame, 10, 10, 80, 30);
+        SetWindowTextA(text, "Text");
+        UpdateWindow(panel.hwnd());
+        HDC dc = GetDC(text);
+        SetPixel(dc, 5, 20, kBlue);
+        SetPixel(dc, 60, 20, kBlue);
+        ReleaseDC(text, dc);
+        const RECT left{0, 0, 40, 30};
+        InvalidateRect(text, &left, FALSE);
+        UpdateWindow(text);
+        const Capture c(text);
+        EXPECT_EQ(Hex(c.At(5, 20)), Hex(kLight));
+        EXPECT_EQ(Hex(c.At(60, 20)), Hex(kBlue));
+        DestroyWindow(text);
+    }
+}
+
 TEST(Gtext, TransparentForTheMouseAndStaticForTheDialogManager)
 {
     Panel panel;
@@ -345,6 +370,31 @@ TEST(Gtext, FieldNameFromACommaTextOfAtMostElevenCharacters)
     }
 }
 
+// The field name's block sits in the window word after the font's; it is
+// locked only while a message runs and goes with the window.
+TEST(Gtext, FieldNameBlockIsHeldOnlyByTheWindow)
+{
+    Panel panel;
+    const int fieldWord = static_cast<int>(sizeof(LONG_PTR));
+    for (int i = 0; i < 50; ++i) {
+        HWND t = panel.Text(",FELD", 0, 10, 10, 80, 20);
+        HLOCAL block = reinterpret_cast<HLOCAL>(GetWindowLongPtrA(t, fieldWord));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(LocalSize(block), 6u);
+        char buffer[16] = {};
+        EXPECT_EQ(SendMessageA(t, FieldNameMessage(), sizeof buffer, reinterpret_cast<LPARAM>(buffer)), 1);
+        EXPECT_STREQ(buffer, "FELD");
+        UpdateWindow(panel.hwnd());
+        EXPECT_EQ(LocalFlags(block) & LMEM_LOCKCOUNT, 0u);
+        DestroyWindow(t);
+        ASSERT_EQ(LocalFlags(block), static_cast<UINT>(LMEM_INVALID_HANDLE));
+    }
+    // Without a field name there is no block.
+    HWND plain = panel.Text("Text", 0, 10, 10, 80, 20);
+    EXPECT_EQ(GetWindowLongPtrA(plain, fieldWord), 0);
+    DestroyWindow(plain);
+}
+
 TEST(Gtext, FontFromSetFontUnlessControlFont)
 {
     Panel panel;
@@ -366,6 +416,23 @@ TEST(Gtext, FontFromSetFontUnlessControlFont)
     EXPECT_GT(ext.cy, 20);
     DestroyWindow(own);
     DestroyWindow(library);
+    DeleteObject(font);
+}
+
+// The font word and the field-name block's word lie side by side; in the
+// 64-bit DLL both are 8 bytes wide, and neither may reach into the other.
+TEST(Gtext, FontAndFieldNameKeepTheirWordsWhole)
+{
+    Panel panel;
+    HWND t = panel.Text(",KUNDE", 0, 10, 10, 80, 20);
+    EXPECT_EQ(GetWindowLongPtrA(t, GTWLP_FONT), reinterpret_cast<LONG_PTR>(SystemFont()));
+    HFONT font = CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    SendMessageA(t, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    EXPECT_EQ(GetWindowLongPtrA(t, GTWLP_FONT), reinterpret_cast<LONG_PTR>(font));
+    char buffer[32] = {};
+    EXPECT_EQ(SendMessageA(t, FieldNameMessage(), sizeof buffer, reinterpret_cast<LPARAM>(buffer)), 1);
+    EXPECT_STREQ(buffer, "KUNDE");
+    DestroyWindow(t);
     DeleteObject(font);
 }
 

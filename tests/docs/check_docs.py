@@ -8,7 +8,9 @@ against examples/quickstart:
   the header, and where a table gives it a value, the header's value: the
   32-bit value in the value column, the 64-bit value in a column headed
   "64-bit";
-- every class has its page, every picture a page shows exists and every
+- every class has its page with a section "Accessibility" that names the
+  class's role and, where a page describes two classes, the class;
+- every picture a page shows exists and every
   picture under docs/images is shown, a compressed PNG file;
 - the README's "Using the library" shows examples/quickstart exactly.
 
@@ -141,6 +143,21 @@ def check_readme(source, problems):
             problems.append(f"README: the examples/quickstart/{name} shown differs from the file")
 
 
+def check_accessibility(page, text, value):
+    """The page's section "Accessibility" gives the role (ROLE_SYSTEM_...)
+    and, on a page of two classes, names this one."""
+    m = re.search(r"^## Accessibility\n(.*?)(?=^## |\Z)", text, re.M | re.S)
+    if not m:
+        return [f"{page}: no section \"Accessibility\" for the class {value}"]
+    if not re.search(r"\bROLE_SYSTEM_[A-Z]+\b", m.group(1)):
+        return [f"{page}: the section \"Accessibility\" names no role"]
+    title = text.split("\n", 1)[0].split(":", 1)[0]
+    classes = [w for w in re.findall(r"\w+", title) if w != "and"]
+    if len(classes) > 1 and not re.search(r"\b%s\b" % value, m.group(1)):
+        return [f"{page}: the section \"Accessibility\" does not name the class {value}"]
+    return []
+
+
 def check_png(path):
     """A screenshot is a compressed PNG file: smaller than a quarter of its
     pixels' bytes (an encoder that only stores them writes more)."""
@@ -185,8 +202,11 @@ def main(source):
     titles = {page: text.split("\n", 1)[0] for page, text in pages.items()}
     for name, value in sorted(constants.items()):
         if name.startswith("VOMEX_CLASS_"):
-            if not any(t.startswith("# ") and re.search(r"\b%s\b" % value, t) for t in titles.values()):
+            own = [p for p, t in titles.items() if t.startswith("# ") and re.search(r"\b%s\b" % value, t)]
+            if not own:
                 problems.append(f"no page for the class {value}")
+            for page in own:
+                problems += check_accessibility(page, pages[page], value)
 
     images = os.path.join(docs, "images")
     shown = set()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/dcstate.h"
+#include "support/memorydc.h"
 #include "support/msglog.h"
 #include "support/testbed.h"
 
@@ -441,6 +442,20 @@ TEST_F(Gauge, RepaintsLeakNoGdiObjects)
 
 // ------------------------------------------- paint routine, value repaints
 
+// A parent that sets every text setting of the DC in its answer for its
+// static controls.
+LRESULT CALLBACK ColouringParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "gauge.colouring"));
+    if (message == WM_CTLCOLORSTATIC) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, RGB(200, 0, 0));
+        SetBkColor(dc, RGB(0, 0, 200));
+        SetBkMode(dc, OPAQUE);
+    }
+    return CallWindowProcA(original, w, message, wParam, lParam);
+}
+
 TEST_F(Gauge, PaintingAndErasingLeaveTheDcAsFound)
 {
     HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
@@ -459,6 +474,24 @@ TEST_F(Gauge, PaintingAndErasingLeaveTheDcAsFound)
         }
         DestroyWindow(g);
     }
+    // The parent's settings go as they came, with the percentage drawn
+    // taller than the bar (painting erases first) too.
+    HWND w = parent.hwnd();
+    SetPropA(w, "gauge.colouring", reinterpret_cast<HANDLE>(GetWindowLongPtrA(w, GWLP_WNDPROC)));
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ColouringParentProc));
+    HFONT tall = CreateFontA(-40, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    for (HFONT f : {font, tall}) {
+        HWND g = Make(GGS_PERCENT | GGS_TICK50, "Alles", 220, 60);
+        SendMessageA(g, WM_SETFONT, reinterpret_cast<WPARAM>(f), FALSE);
+        Set(g, 100, 40);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(g, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); },
+                            220, 60);
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(g, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); }, 220, 60);
+        DestroyWindow(g);
+    }
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(w, "gauge.colouring")));
+    RemovePropA(w, "gauge.colouring");
+    DeleteObject(tall);
     DeleteObject(green);
     DeleteObject(font);
 }
@@ -544,6 +577,58 @@ TEST_F(Gauge, ValueRepaintsShowTheSamePictureAsAFullRepaint)
     }
     DeleteObject(yellow);
     DeleteObject(tall);
+}
+
+// A parent that destroys the gauge when asked for its colours.
+HWND GaugeToDestroy;
+LRESULT CALLBACK DestroyingColourParentProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = reinterpret_cast<WNDPROC>(GetPropA(w, "gauge.destroying"));
+    if (message == WM_CTLCOLORSTATIC && GaugeToDestroy && reinterpret_cast<HWND>(lParam) == GaugeToDestroy) {
+        HWND g = GaugeToDestroy;
+        GaugeToDestroy = nullptr;
+        DestroyWindow(g);
+    }
+    return CallWindowProcA(original, w, message, wParam, lParam);
+}
+
+TEST_F(Gauge, ParentMayDestroyTheGaugeWhenAskedForItsColours)
+{
+    HWND w = parent.hwnd();
+    SetPropA(w, "gauge.destroying", reinterpret_cast<HANDLE>(GetWindowLongPtrA(w, GWLP_WNDPROC)));
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DestroyingColourParentProc));
+    const struct {
+        const char* how;
+        void (*act)(HWND g);
+    } ways[] = {
+        {"GGM_SETPOS", [](HWND g) { SendMessageA(g, GGM_SETPOS, 30, 0); }},
+        {"GGM_ADDPOS", [](HWND g) { SendMessageA(g, GGM_ADDPOS, 5, 0); }},
+        {"painting", [](HWND g) { RedrawWindow(g, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }},
+        {"erasing", [](HWND g) { RedrawWindow(g, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }},
+        {"WM_PRINTCLIENT", [](HWND g) {
+             testbed::MemoryDc copy(220, 60, RGB(1, 2, 3));
+             SendMessageA(g, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(copy.dc()), PRF_CLIENT);
+         }},
+    };
+    const DWORD styles[] = {0, GGS_PERCENT | GGS_TICK10 | GGS_SCALE};
+    auto round = [&] {
+        for (DWORD style : styles)
+            for (const auto& way : ways) {
+                SCOPED_TRACE(way.how);
+                HWND g = Make(style, "Teil", 220, 60);
+                testbed::PumpMessages();
+                GaugeToDestroy = g;
+                way.act(g);
+                EXPECT_EQ(GaugeToDestroy, nullptr);
+                EXPECT_FALSE(IsWindow(g));
+                EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+                GaugeToDestroy = nullptr;
+                testbed::PumpMessages();
+            }
+    };
+    testbed::ExpectNoLeaksOverRounds(round);
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(w, "gauge.destroying")));
+    RemovePropA(w, "gauge.destroying");
 }
 
 TEST_F(Gauge, ValueMessagesRepaintAtOnceWithoutErasing)

@@ -4,6 +4,8 @@
 #     its "Release archive" section), run as it stands: the quick-start
 #     program through find_package with -DCMAKE_PREFIX_PATH and the archive's
 #     toolchain file, then run under Wine and clicked through by DRIVER;
+#   - a probe project that takes the package with the archive's toolchain
+#     file and refuses it with the other architecture's;
 #   - an object compiled by mingw-w64 (plain COFF, as cl.exe writes it),
 #     linked by lld-link with /nodefaultlib against lib/vomex32.lib and the
 #     system's import libraries, and run under Wine.
@@ -29,6 +31,7 @@ function(run)
     message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
   endif()
   message("${out}")
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -70,6 +73,54 @@ foreach(f quickstart.exe vomex32.dll)
 endforeach()
 run_on_wine(${recipe}/app/build/quickstart.exe ${DRIVER})
 
+# The package picks itself by pointer size (CMAKE_SIZEOF_VOID_P): a project
+# built with the archive's toolchain file takes it, one built with the other
+# architecture's considers it and refuses it, so that with both archives on
+# CMAKE_PREFIX_PATH each program finds its own.
+set(probe ${WORK_DIR}/probe)
+file(WRITE ${probe}/CMakeLists.txt [=[
+cmake_minimum_required(VERSION 3.21)
+project(probe LANGUAGES C)
+find_package(vomex32 CONFIG)
+file(WRITE ${CMAKE_BINARY_DIR}/answer.txt
+     "${CMAKE_SIZEOF_VOID_P};${vomex32_FOUND};${vomex32_DIR};${vomex32_CONSIDERED_CONFIGS};${vomex32_CONSIDERED_VERSIONS}")
+]=])
+if(ARCH STREQUAL "win64")
+  set(own_toolchain mingw-x86_64.cmake)
+  set(other_toolchain mingw-i686.cmake)
+  set(own_size 8)
+  set(other_size 4)
+else()
+  set(own_toolchain mingw-i686.cmake)
+  set(other_toolchain mingw-x86_64.cmake)
+  set(own_size 4)
+  set(other_size 8)
+endif()
+set(package ${unpacked}/lib/cmake/vomex32)
+foreach(side own other)
+  if(side STREQUAL "own")
+    set(toolchain ${unpacked}/cmake/${own_toolchain})
+  else()
+    set(toolchain ${SOURCE_DIR}/cmake/${other_toolchain})
+  endif()
+  run(${CMAKE_COMMAND} -S ${probe} -B ${probe}/${side} --toolchain ${toolchain}
+      -DCMAKE_PREFIX_PATH=${unpacked})
+  file(READ ${probe}/${side}/answer.txt answer)
+  list(GET answer 0 size)
+  list(GET answer 1 found)
+  list(GET answer 2 dir)
+  list(SUBLIST answer 3 -1 considered)
+  if(NOT size EQUAL ${${side}_size})
+    message(FATAL_ERROR "probe with ${toolchain}: pointer size ${size}, not ${${side}_size}")
+  endif()
+  if(side STREQUAL "own" AND NOT (found AND dir STREQUAL package))
+    message(FATAL_ERROR "a ${size}-byte program did not take the package of ${ARCHIVE_NAME}: ${answer}")
+  endif()
+  if(side STREQUAL "other" AND (found OR NOT considered MATCHES "${package}/vomex32Config.cmake"))
+    message(FATAL_ERROR "a ${size}-byte program did not consider and refuse the package of ${ARCHIVE_NAME}: ${answer}")
+  endif()
+endforeach()
+
 # lld-link with no default libraries: the system's import libraries are made
 # here from the few functions the client calls, as an SDK would ship them.
 set(lld ${WORK_DIR}/lld)
@@ -92,5 +143,30 @@ run(${CC} -c -O2 -ffreestanding -fno-asynchronous-unwind-tables -fno-stack-prote
 run(${LLD_LINK} /nologo /subsystem:windows /entry:ClientStart /nodefaultlib
     lld_client.obj ${unpacked}/lib/vomex32.lib kernel32.lib user32.lib gdi32.lib /out:lld_client.exe
     DIR ${lld})
+# Every function the client imports from vomex32.dll is one the DLL
+# exports under that name: an import library that asks for other names
+# links as well, but the program cannot start.
+find_program(READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
+run(${READOBJ} --coff-exports ${unpacked}/bin/vomex32.dll)
+string(REGEX MATCHALL "Name: [^\n]+" exports "${out}")
+list(TRANSFORM exports REPLACE "^Name: " "")
+run(${READOBJ} --coff-imports ${lld}/lld_client.exe)
+string(REGEX MATCH "Name: vomex32\\.dll\n[^}]*" imports "${out}")
+string(REGEX MATCHALL "Symbol: [^ \n]+" imports "${imports}")
+list(TRANSFORM imports REPLACE "^Symbol: " "")
+if(NOT imports)
+  message(FATAL_ERROR "lld_client.exe imports nothing from vomex32.dll:\n${out}")
+endif()
+foreach(name ${imports})
+  list(FIND exports ${name} at)
+  if(at LESS 0)
+    message(FATAL_ERROR "lld_client.exe imports ${name} from vomex32.dll, which exports ${exports}")
+  endif()
+endforeach()
 file(COPY ${unpacked}/bin/vomex32.dll DESTINATION ${lld})
-run_on_wine(${lld}/lld_client.exe)
+# The client's exit code 64 says that it ran through and every check held.
+string(REPLACE "/" "\\" exe "Z:${lld}/lld_client.exe")
+execute_process(COMMAND ${RUN} ${exe} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 64)
+  message(FATAL_ERROR "lld_client.exe ended with ${rc}, not 64 (all checks held):\n${out}")
+endif()

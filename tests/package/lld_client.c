@@ -1,10 +1,14 @@
 /* A client of vomex32.dll built the way Microsoft's toolchain builds one:
    a plain COFF object linked by lld-link with no default libraries, only
    the import libraries named on its command line (vomex32.lib and the
-   system's). No C runtime: the entry point ends the process itself, and the
-   exit code has one bit per failed check. */
+   system's). No C runtime: the entry point ends the process itself, with
+   the exit code CLIENT_PASSED when every check held, else one bit per failed
+   check; a process that Wine ends (a missing import, a crash) cannot pass
+   for one that ran through. */
 #include <windows.h>
 #include "vomex32.h"
+
+#define CLIENT_PASSED 64
 
 void __cdecl ClientStart(void)
 {
@@ -39,7 +43,7 @@ void __cdecl ClientStart(void)
         DeleteDC(dc);
     }
     ExitVomex();
-    ExitProcess(failed);
+    ExitProcess(failed ? failed : CLIENT_PASSED);
 }
 
 /* cl.exe marks its objects as safe for SEH (@feat.00 bit 0), and lld-link

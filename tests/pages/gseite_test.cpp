@@ -1011,6 +1011,10 @@ TEST_F(Gseite, PaintingLeavesTheDeviceContextAsItFoundIt)
         SendMessageA(sw, GSM_SELECTPAGE, 0, page);
         EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(sw, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); },
                             200, 120);
+        // Erasing keeps off the tabs and the page's controls, and gives the
+        // clip region back.
+        EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(sw, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); },
+                            200, 120);
     }
     HWND single = probe::CreateSwitcher(parent.hwnd(), "NURTEXT", 0, 10, 150, 200, 120, 51);
     EXPECT_DC_UNCHANGED([&](HDC dc) { SendMessageA(single, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); },

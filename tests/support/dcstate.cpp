@@ -1,6 +1,7 @@
 #include "support/dcstate.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace testbed {
 
@@ -31,8 +32,19 @@ DcState ReadDcState(HDC dc)
     GetViewportExtEx(dc, &s.viewportExtent);
     HRGN clip = CreateRectRgn(0, 0, 0, 0);
     s.hasClip = GetClipRgn(dc, clip) == 1;
-    if (s.hasClip)
+    if (s.hasClip) {
         GetRgnBox(clip, &s.clipBox);
+        // A hole left in the middle keeps the box; the rectangles show it.
+        const DWORD size = GetRegionData(clip, 0, nullptr);
+        std::vector<unsigned char> bytes(size);
+        if (size && GetRegionData(clip, size, reinterpret_cast<RGNDATA*>(bytes.data())) == size) {
+            s.clipRects = reinterpret_cast<const RGNDATA*>(bytes.data())->rdh.nCount;
+            DWORD h = 2166136261u;
+            for (size_t i = sizeof(RGNDATAHEADER); i < bytes.size(); ++i)
+                h = (h ^ bytes[i]) * 16777619u;
+            s.clipHash = h;
+        }
+    }
     DeleteObject(clip);
     return s;
 }
@@ -112,6 +124,8 @@ std::string DcDifferences(const DcState& a, const DcState& b)
         const POINT b0{b.clipBox.left, b.clipBox.top}, b1{b.clipBox.right, b.clipBox.bottom};
         d.Check<POINT>("clip box top left", a0, b0, ShowPoint);
         d.Check<POINT>("clip box bottom right", a1, b1, ShowPoint);
+        d.Check<UINT>("clip rectangles", a.clipRects, b.clipRects, ShowUint);
+        d.Check<UINT>("clip region hash", a.clipHash, b.clipHash, ShowUint);
     }
     return d.out;
 }

@@ -23,6 +23,7 @@ struct DcState {
     SIZE windowExtent, viewportExtent;
     bool hasClip;
     RECT clipBox;
+    DWORD clipRects, clipHash;  // the region's rectangles: how many, and a hash of them
 };
 
 DcState ReadDcState(HDC dc);

@@ -1,6 +1,7 @@
 #include "support/testbed.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <cstdio>
 
 namespace testbed {
@@ -227,6 +228,17 @@ int LiveWindows()
     int live = 0;
     EnumThreadWindows(GetCurrentThreadId(), CountWithDescendants, reinterpret_cast<LPARAM>(&live));
     return live;
+}
+
+void ExpectNoLeaksOverRounds(const std::function<void()>& round)
+{
+    round();
+    const int objects = LiveGdiObjects();
+    const int windows = LiveWindows();
+    for (int i = 0; i < 5; ++i)
+        round();
+    EXPECT_EQ(LiveGdiObjects(), objects);
+    EXPECT_EQ(LiveWindows(), windows);
 }
 
 SIZE TextExtent(HWND window, HFONT font, const std::string& text)

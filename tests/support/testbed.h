@@ -4,6 +4,7 @@
 #define VOMEX_TESTS_TESTBED_H
 
 #include <windows.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ int LiveGdiObjects();
 
 // Number of windows of this thread, with all their descendants.
 int LiveWindows();
+
+// Runs round once to warm up, then five times more, which must leave no
+// window and no GDI object behind.
+void ExpectNoLeaksOverRounds(const std::function<void()>& round);
 
 // Text extent in the font the window would paint with (null = the DC default).
 SIZE TextExtent(HWND window, HFONT font, const std::string& text);
