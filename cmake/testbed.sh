@@ -98,8 +98,11 @@ start)
   fi
   really_stop
   rm -f "$dir/display"
-  # Xvfb tells its display number on fd 3.
-  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$dir/display.tmp" \
+  # Xvfb tells its display number on fd 3. The screen has 1024 x 768 pixels
+  # at 96 DPI and grows with the DPI, as a screen at 150 % or 200 % has more
+  # pixels: the gallery's wider pages fit on it.
+  size="$((1024 * dpi / 96))x$((768 * dpi / 96))"
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp 3>"$dir/display.tmp" \
        >"$dir/xvfb.log" 2>&1 </dev/null 8>&- &
   echo $! >"$dir/xvfb.pid"
   i=0

@@ -26,15 +26,31 @@ void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
 
 bool PictureMode(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & VXS_PICTURE) != 0; }
 
-// The whole factor the picture is drawn at: the screen's, unless the picture
-// was supplied too large for it. The viewer of VXS_PICTURE shows it 1:1.
+// How far the two outlines and the bevel reach in from each edge: 4 pixels
+// at 96 DPI.
+int FrameDepth() { return 2 * Scaled(1) + Scaled(2); }
+
+// The room inside outlines and bevel, where the picture belongs.
+RECT Interior(int W, int H)
+{
+    const int d = FrameDepth();
+    return RECT{d, d, W - d, H - d};
+}
+
+// The whole factor the picture is drawn at: the screen's, or the largest
+// smaller one at which it fits inside outlines and bevel (so a picture
+// supplied in the larger size, or a button too small for the enlarged one,
+// gets it 1:1, as a platform's button picks the image size that fits). The
+// viewer of VXS_PICTURE shows it 1:1.
 int PictureFactorOf(HWND window, const BITMAP& bm)
 {
     if (PictureMode(window))
         return 1;
     RECT client;
     GetClientRect(window, &client);
-    return FittingFactor(PictureScale(), bm.bmHeight, client.bottom);
+    const RECT in = Interior(client.right, client.bottom);
+    const int tall = FittingFactor(PictureScale(), bm.bmHeight, in.bottom - in.top);
+    return FittingFactor(tall, bm.bmWidth, in.right - in.left);
 }
 
 // The width the picture is drawn at; bm receives its own size.
@@ -155,7 +171,8 @@ HDC PictureDc(ButtonBlock& b)
     return memory;
 }
 
-int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMode, int H, const BITMAP& bm)
+int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMode, int W, int H,
+                const BITMAP& bm)
 {
     HDC memory = PictureDc(b);
     if (!memory)
@@ -169,12 +186,17 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
         x = b.data.pictureX;
         y = (H - bm.bmHeight * factor) / 2;
     }
+    DcScope scope(dc);
+    // Above 96 DPI the picture is clipped to the interior, so that outlines
+    // and bevel stay whole whatever its size. At 96 DPI a picture taller
+    // than the interior covers the bevel's inner rows, as it always did.
+    if (!pictureMode && ScreenDpi > kBaseDpi)
+        scope.IntersectClip(Interior(W, H));
     if ((state & CST_DISABLED) && !pictureMode) {
         DrawGrayedPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, factor);
         return 0;
     }
     int realized = 0;
-    DcScope scope(dc);
     if (b.data.palette)
         realized = static_cast<int>(scope.RealizePaletteOf(b.data.palette, TRUE));
     DrawScaledPicture(dc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, factor);
@@ -224,7 +246,7 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc, UINT changed)
         if (parts.bevel)
             DrawBevel(dc, state, W, H);
     }
-    const int realized = bw && parts.picture ? DrawPicture(window, dc, block, state, pictureMode, H, bm) : 0;
+    const int realized = bw && parts.picture ? DrawPicture(window, dc, block, state, pictureMode, W, H, bm) : 0;
     if (!pictureMode && parts.caption)
         DrawCaption(dc, text, CaptionRect(b, H));
     return realized;

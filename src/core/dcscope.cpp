@@ -97,6 +97,12 @@ void DcScope::ExcludeClip(const RECT& r)
         ExcludeClipRect(dc_, r.left, r.top, r.right, r.bottom);
 }
 
+void DcScope::IntersectClip(const RECT& r)
+{
+    if (KeepClip())
+        IntersectClipRect(dc_, r.left, r.top, r.right, r.bottom);
+}
+
 void DcScope::ClipTo(HRGN region)
 {
     // Without a clip region the context counts as unclipped: the region

@@ -37,6 +37,8 @@ public:
     UINT RealizePaletteOf(HPALETTE palette, BOOL background);
     // Leaves r out of the clip region.
     void ExcludeClip(const RECT& r);
+    // Narrows the clip region to r (logical coordinates).
+    void IntersectClip(const RECT& r);
     // Clips to the region (device coordinates) as well; the region stays
     // the caller's.
     void ClipTo(HRGN region);

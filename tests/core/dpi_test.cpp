@@ -25,9 +25,10 @@ struct BedScale {
     int factor;  // of the pictures
     int line;    // a 1-pixel line of 96 DPI
     int top;     // VOCHECK's picture top, 2 pixels at 96 DPI
+    int bevel;   // VOMEX's bevel, 2 pixels at 96 DPI
 };
 
-constexpr BedScale kScales[] = {{96, 1, 1, 2}, {144, 2, 2, 3}, {192, 2, 2, 4}};
+constexpr BedScale kScales[] = {{96, 1, 1, 2, 2}, {144, 2, 2, 3, 3}, {192, 2, 2, 4, 4}};
 
 int BedDpi()
 {
@@ -48,7 +49,7 @@ const BedScale& Scale()
     for (const BedScale& s : kScales)
         if (s.dpi == ScreenDpi())
             return s;
-    static const BedScale none{0, 0, 0, 0};
+    static const BedScale none{0, 0, 0, 0, 0};
     return none;
 }
 
@@ -224,9 +225,10 @@ TEST_F(DpiPictures, DisabledPicturesStayCrisp)
 TEST_F(DpiPictures, ButtonStockPictureIsTheLibrarysEnlarged)
 {
     const BedScale& s = Scale();
-    // Identifier 1 (OK) takes the library's stock picture 1.
+    // Identifier 1 (OK) takes the library's stock picture 1, 24 x 25: the
+    // button leaves room for it inside outlines and bevel at 2x.
     HWND b = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_BUTTON, "OK", 0, 10, 10, Px(100),
-                                  Px(40), IDOK);
+                                  Px(48), IDOK);
     UpdateWindow(b);
     const Picture p = LibraryPicture(1);
     ASSERT_GT(p.width, 0);
@@ -234,8 +236,88 @@ TEST_F(DpiPictures, ButtonStockPictureIsTheLibrarysEnlarged)
     const POINT at = FindEnlarged(cap, p, s.factor);
     EXPECT_GE(at.x, 0);
     // Centred vertically in the button.
-    EXPECT_NEAR(at.y + p.height * s.factor / 2.0, Px(40) / 2.0, 1.0);
+    EXPECT_NEAR(at.y + p.height * s.factor / 2.0, Px(48) / 2.0, 1.0);
     DestroyWindow(b);
+}
+
+// Pixels of the rectangle (right and bottom excluded) without the colour.
+int Wrong(const Capture& c, int left, int top, int right, int bottom, COLORREF colour)
+{
+    return (right - left) * (bottom - top) - c.Count(left, top, right, bottom, colour);
+}
+
+TEST(DpiButtons, PicturesStayInsideOutlinesAndBevel)
+{
+    const BedScale& s = Scale();
+    // Room inside outlines and bevel above 96 DPI: for the enlarged picture
+    // (the button with room), for the picture 1:1 only (the gallery's OK and
+    // cancel buttons in its font), or not even for that (the flat button,
+    // where the picture is clipped; at 96 DPI it covers the outlines too,
+    // and its caption just fits).
+    enum Room { kRoomy, kCramped, kTiny };
+    testbed::DialogTemplate t("Knopf", 340, 60, testbed::DialogTemplate::kStyle, nullptr, "MS Sans Serif");
+    t.Add(VOMEX_CLASS_BUTTON, "OK", IDOK, 4, 4, 60, 18, BS_DEFPUSHBUTTON | WS_TABSTOP);
+    t.Add(VOMEX_CLASS_BUTTON, "Abbrechen", IDCANCEL, 70, 4, 62, 22, WS_TABSTOP);
+    t.Add(VOMEX_CLASS_BUTTON, "\326ffnen", 984, 138, 4, 60, 18, WS_TABSTOP | WS_DISABLED);
+    t.Add(VOMEX_CLASS_BUTTON, "Nein", 7, 206, 4, 60, 50, WS_TABSTOP);
+    t.Add(VOMEX_CLASS_BUTTON, "Hilfe", 999, 272, 4, 60, 15, WS_TABSTOP);
+    testbed::Dialog dialog(t);
+    // The stock picture is the one of the control identifier.
+    const struct { int id; COLORREF outer; bool disabled; Room room; } buttons[] = {
+        {IDOK, kBlack, false, kCramped}, {IDCANCEL, testbed::kWhite, false, kCramped},
+        {984, testbed::kWhite, true, kCramped}, {7, testbed::kWhite, false, kRoomy},
+        {999, testbed::kWhite, false, kTiny}};
+    const int l = s.line, b = s.bevel, a = 2 * l, d = a + b;
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.id);
+        HWND w = dialog.Item(button.id);
+        ASSERT_NE(w, nullptr);
+        // The default frame follows the focus; keep it where the template put it.
+        SendMessageA(w, BM_SETSTYLE, button.id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        UpdateWindow(w);
+        RECT client;
+        GetClientRect(w, &client);
+        const int W = client.right, H = client.bottom;
+        const Capture cap(w);
+        const Picture p = LibraryPicture(button.id);
+        ASSERT_GT(p.height, 0);
+        const int roomW = W - 2 * d, roomH = H - 2 * d;
+        if (s.dpi > 96) {
+            // The sizes are as the cases say.
+            const bool large = p.height * s.factor <= roomH && p.width * s.factor <= roomW;
+            const bool small = p.height <= roomH && p.width <= roomW;
+            EXPECT_EQ(large, button.room == kRoomy);
+            EXPECT_EQ(small, button.room != kTiny);
+        } else if (button.room == kTiny) {
+            continue;
+        }
+        // The outlines, whole on all four sides.
+        EXPECT_EQ(Wrong(cap, 0, 0, W, l, button.outer), 0);
+        EXPECT_EQ(Wrong(cap, 0, H - l, W, H, button.outer), 0);
+        EXPECT_EQ(Wrong(cap, 0, 0, l, H, button.outer), 0);
+        EXPECT_EQ(Wrong(cap, W - l, 0, W, H, button.outer), 0);
+        EXPECT_EQ(Wrong(cap, l, l, W - l, a, kBlack), 0);
+        EXPECT_EQ(Wrong(cap, l, H - a, W - l, H - l, kBlack), 0);
+        EXPECT_EQ(Wrong(cap, l, l, a, H - l, kBlack), 0);
+        EXPECT_EQ(Wrong(cap, W - a, l, W - l, H - l, kBlack), 0);
+        // The bevel, whole: at 96 DPI a picture taller than the interior
+        // covers its inner rows, as it always did.
+        if (s.dpi > 96 || button.room == kRoomy) {
+            EXPECT_EQ(Wrong(cap, a, a, W - d, d, testbed::kWhite), 0) << "top";
+            EXPECT_EQ(Wrong(cap, a, a, d, H - d, testbed::kWhite), 0) << "left";
+            EXPECT_EQ(Wrong(cap, a + l, H - d, W - a, H - a, testbed::kGray), 0) << "bottom";
+            EXPECT_EQ(Wrong(cap, W - d, a + l, W - a, H - a, testbed::kGray), 0) << "right";
+        }
+        // The picture, whole: enlarged where it fits inside, else 1:1.
+        if (button.disabled || button.room == kTiny)
+            continue;
+        const int factor = button.room == kRoomy ? s.factor : 1;
+        const POINT at = FindEnlarged(cap, p, factor);
+        EXPECT_GE(at.x, d) << "picture not found at " << factor << "x";
+        if (s.dpi > 96 || button.room == kRoomy) {
+            EXPECT_GE(at.y, d);
+        }
+    }
 }
 
 // The gallery's main dialog in small: a gauge with caption and percentage,
