@@ -203,6 +203,22 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
     return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
 }
 
+// At 96 DPI a picture taller or wider than the interior covers the bevel's
+// inner rows (above it the picture is clipped to the interior): a repaint of
+// the frame alone would draw the bevel over it.
+bool PictureReachesFrame(HWND window, const ButtonData& b, int W, int H)
+{
+    if (ScreenDpi > kBaseDpi)
+        return false;
+    BITMAP bm{};
+    const int bw = PictureWidth(window, b, &bm);
+    if (!bw)
+        return false;
+    const RECT in = Interior(W, H);
+    const int y = (H - bm.bmHeight * PictureFactorOf(window, bm)) / 2;
+    return y < in.top || b.pictureX < in.left || b.pictureX + bw > in.right;
+}
+
 void DrawCaption(HDC dc, const char* text, RECT caption)
 {
     DcScope scope(dc);
@@ -218,11 +234,13 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc, UINT changed)
     ButtonData& b = block.data;
     const UINT state = static_cast<UINT>(GetWindowLongA(window, kStateWord));
     const bool pictureMode = PictureMode(window);
-    const ButtonParts parts = PartsToPaint(changed, pictureMode, b.textX != 0 && b.textSize != 0);
+    ButtonParts parts = PartsToPaint(changed, pictureMode, b.textX != 0 && b.textSize != 0);
 
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
+    if (!parts.picture && !parts.caption && !pictureMode && PictureReachesFrame(window, b, W, H))
+        parts.picture = true;  // drawn again over the frame, as a whole painting draws it
     if (!parts.picture && !parts.caption) {
         // Frame and bevel need neither text nor font nor picture.
         if (parts.outlines)

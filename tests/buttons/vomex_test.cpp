@@ -599,22 +599,29 @@ TEST_F(Vomex, EachStateChangeShowsWhatAWholePaintingShows)
              SendMessageA(b, BM_SETSTATE, 1, 0);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20, 120, 34);
-        c.act(b);
-        const Capture changed(b);  // no message pumped
-        InvalidateRect(b, nullptr, TRUE);
-        UpdateWindow(b);
-        const Capture whole(b);
-        int differ = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x)
-                differ += changed.At(x, y) != whole.At(x, y);
-        EXPECT_EQ(differ, 0);
-        ReleaseCapture();
-        SetFocus(parent.hwnd());
-        DestroyWindow(b);
+    // A roomy button, and one whose picture reaches over the bevel.
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{120, 34}, Size{120, 24}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(size.height);
+            HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20, size.width, size.height);
+            c.act(b);
+            const Capture changed(b);  // no message pumped
+            InvalidateRect(b, nullptr, TRUE);
+            UpdateWindow(b);
+            const Capture whole(b);
+            int differ = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x)
+                    differ += changed.At(x, y) != whole.At(x, y);
+            EXPECT_EQ(differ, 0);
+            ReleaseCapture();
+            SetFocus(parent.hwnd());
+            DestroyWindow(b);
+        }
     }
 }
 

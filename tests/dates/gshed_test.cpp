@@ -866,8 +866,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, GshedRepaint,
                                            RepaintFont{"Arial", -15, FW_BOLD, FALSE},
                                            RepaintFont{"Arial", -15, FW_BOLD, TRUE},
                                            RepaintFont{"Times New Roman", 22, FW_NORMAL, TRUE}),
-                         [](const ::testing::TestParamInfo<RepaintFont>& info) {
-                             const RepaintFont& f = info.param;
+                         [](const ::testing::TestParamInfo<RepaintFont>& param) {
+                             const RepaintFont& f = param.param;
                              if (!f.face)
                                  return std::string("ControlFont");
                              std::string name;
