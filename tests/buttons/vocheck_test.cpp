@@ -904,11 +904,7 @@ TEST(Vocheck, EachStateChangeShowsWhatAWholePaintingShows)
         InvalidateRect(w, nullptr, TRUE);
         UpdateWindow(w);
         const Capture whole(w);
-        int differ = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x)
-                differ += changed.At(x, y) != whole.At(x, y);
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(whole.Differences(changed), 0);
         DestroyWindow(w);
     }
 }

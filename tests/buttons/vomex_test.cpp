@@ -546,11 +546,7 @@ TEST_F(Vomex, PressingMovesNeitherPictureNorCaption)
     const Capture raised(b);
     SendMessageA(b, BM_SETSTATE, 1, 0);
     const Capture pressed(b);
-    int differ = 0;
-    for (int y = 4; y < 26; ++y)
-        for (int x = 4; x < 116; ++x)
-            differ += raised.At(x, y) != pressed.At(x, y);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(pressed.Differences(raised, RECT{4, 4, 116, 26}), 0);
     EXPECT_EQ(pressed.At(block.pictureX + 7, 5 + 3), Gradient(7, 3));
 }
 
@@ -613,11 +609,7 @@ TEST_F(Vomex, EachStateChangeShowsWhatAWholePaintingShows)
             InvalidateRect(b, nullptr, TRUE);
             UpdateWindow(b);
             const Capture whole(b);
-            int differ = 0;
-            for (int y = 0; y < whole.height(); ++y)
-                for (int x = 0; x < whole.width(); ++x)
-                    differ += changed.At(x, y) != whole.At(x, y);
-            EXPECT_EQ(differ, 0);
+            EXPECT_EQ(whole.Differences(changed), 0);
             ReleaseCapture();
             SetFocus(parent.hwnd());
             DestroyWindow(b);
@@ -1444,11 +1436,7 @@ TEST_F(PictureMode, AutomaticScrollingLeavesAPushButtonInPlace)
     EXPECT_EQ(Top(b), 5);
     UpdateWindow(b);
     const Capture after(b);
-    int differ = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 140; ++x)
-            differ += before.At(x, y) != after.At(x, y);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(after.Differences(before, RECT{0, 0, 140, 40}), 0);
     ExpectLook(b, kRaised);
 }
 

@@ -118,6 +118,16 @@ constexpr LONG kFocusable = STATE_SYSTEM_FOCUSABLE;
 constexpr LONG kReadOnly = STATE_SYSTEM_READONLY;
 const char kPress[] = "Dr\xFC" "cken";
 
+// The page tabs of a dialog, siblings of its switcher, in their order.
+std::vector<HWND> PageTabs(HWND dialog)
+{
+    std::vector<HWND> tabs;
+    for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
+            tabs.push_back(w);
+    return tabs;
+}
+
 void ExpectAnswers(const Expect& e, const Answers& a)
 {
     SCOPED_TRACE(e.what);
@@ -194,12 +204,8 @@ TEST_F(Accessibility, DialogStatusFieldsAndPageTabs)
                   Read(info));
 
     // The tabs of the pages, siblings of the switcher: the shown page's is selected.
-    HWND tabs[2] = {};
-    int n = 0;
-    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && n < 2; w = GetWindow(w, GW_HWNDNEXT))
-        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
-            tabs[n++] = w;
-    ASSERT_EQ(n, 2);
+    const std::vector<HWND> tabs = PageTabs(ours->hwnd());
+    ASSERT_EQ(tabs.size(), 2u);
     const LONG tab = kFocusable | STATE_SYSTEM_SELECTABLE;
     ExpectAnswers({"shown page's tab", 0, ROLE_SYSTEM_PAGETAB, "Adresse", "Alt+A", tab | STATE_SYSTEM_SELECTED, "",
                    "Umschalten", false},
@@ -549,12 +555,8 @@ TEST_F(AccessibilityEvents, DefaultActionOfRadioButtonsAndPageTabs)
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].wParam, MAKEWPARAM(IDC_OFF, BN_CLICKED));
 
-    HWND tabs[2] = {};
-    int n = 0;
-    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && n < 2; w = GetWindow(w, GW_HWNDNEXT))
-        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
-            tabs[n++] = w;
-    ASSERT_EQ(n, 2);
+    const std::vector<HWND> tabs = PageTabs(ours->hwnd());
+    ASSERT_EQ(tabs.size(), 2u);
     log.Watch(tabs[0], "adresse");
     log.Watch(tabs[1], "konto");
     Events();

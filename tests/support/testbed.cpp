@@ -116,6 +116,15 @@ int Capture::Count(int left, int top, int right, int bottom, COLORREF colour) co
     return n;
 }
 
+int Capture::Differences(const Capture& other, const RECT& in) const
+{
+    int n = 0;
+    for (int y = in.top; y < in.bottom; ++y)
+        for (int x = in.left; x < in.right; ++x)
+            n += At(x, y) != other.At(x, y);
+    return n;
+}
+
 RECT Capture::Bounds(const RECT& in, COLORREF colour) const
 {
     RECT b{width_, height_, -1, -1};

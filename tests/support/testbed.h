@@ -58,6 +58,10 @@ public:
     COLORREF At(int x, int y) const;  // CLR_INVALID outside
     // How many pixels of the rectangle (right and bottom excluded) have the colour.
     int Count(int left, int top, int right, int bottom, COLORREF colour) const;
+    // How many pixels of the rectangle (right and bottom excluded; the whole
+    // capture when none is given) differ from the other capture's.
+    int Differences(const Capture& other, const RECT& in) const;
+    int Differences(const Capture& other) const { return Differences(other, RECT{0, 0, width_, height_}); }
     bool Save(const char* path) const;  // as a BMP file, for looking at failures
     // Bounding box of the pixels of a colour inside a rectangle; empty when none.
     RECT Bounds(const RECT& in, COLORREF colour) const;
