@@ -18,6 +18,24 @@ void Cycle(HWND check)
     UpdateWindow(check);
 }
 
+// The least any check box can do for the same cycle: its state written
+// to its window word (VOCHECK's word 4, as BM_SETCHECK must) and the two
+// updates; `drawn` puts one pixel on screen for each change, as the least
+// a change that shows can draw.
+void BareCycle(HWND check, LONG unchecked, bool drawn)
+{
+    for (const LONG state : {unchecked | CST_CHECKED, unchecked}) {
+        SetWindowLongA(check, 4, state);
+        if (drawn) {
+            if (HDC dc = GetDC(check)) {
+                SetPixel(dc, 0, 0, (state & CST_CHECKED) ? RGB(0, 0, 0) : RGB(192, 192, 192));
+                ReleaseDC(check, dc);
+            }
+        }
+        UpdateWindow(check);
+    }
+}
+
 }  // namespace
 
 int main()
@@ -42,6 +60,20 @@ int main()
                                [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
     PrintSides(Label("BM_SETCHECK 1 and 0 (VOCHECK %dx%d, picture 13x13):   ", W, H),
                "BM_SETCHECK 1 and 0 (Button BS_AUTOCHECKBOX, same size): ", "VOCHECK / Button", t);
+
+    // The floors, against the same platform cycle: under Wine the state
+    // word's write and each update are a server request each, and putting
+    // anything on screen costs about as much again.
+    const LONG unchecked = GetWindowLongA(ours, 4) & ~CST_CHECKED;
+    for (const bool drawn : {false, true}) {
+        const Medians floor = MedianOf(31, [&] { return PerCall(n, [&](int) { BareCycle(ours, unchecked, drawn); }); },
+                                       [&] { return PerCall(n, [&](int) { Cycle(platform); }); });
+        PrintSides(drawn ? "floor: state word 1 and 0, a pixel drawn each:            "
+                         : "floor: state word 1 and 0, nothing drawn:                 ",
+                   "BM_SETCHECK 1 and 0 (Button BS_AUTOCHECKBOX, same size): ",
+                   drawn ? "floor with a pixel drawn / Button" : "floor with nothing drawn / Button", floor);
+    }
+    SendMessageA(ours, BM_SETCHECK, 0, 0);
     DestroyWindow(parent);
     ExitVomex();
     return 0;
