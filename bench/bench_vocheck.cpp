@@ -73,7 +73,6 @@ int main()
                    "BM_SETCHECK 1 and 0 (Button BS_AUTOCHECKBOX, same size): ",
                    drawn ? "floor with a pixel drawn / Button" : "floor with nothing drawn / Button", floor);
     }
-    SendMessageA(ours, BM_SETCHECK, 0, 0);
     DestroyWindow(parent);
     ExitVomex();
     return 0;
