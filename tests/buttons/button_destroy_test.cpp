@@ -111,17 +111,6 @@ HWND MakeOwner()
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-HWND MakeTab(HWND parent, HWND owner, DWORD style, int id)
-{
-    checkprobe::TabParams params{owner, nullptr};
-    HWND t = CreateWindowExA(WS_EX_NOPARENTNOTIFY, VOMEX_CLASS_CHECK, "Seite", WS_CHILD | WS_VISIBLE | style, 10,
-                             10, 120, 24, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                             GetModuleHandleA(nullptr), &params);
-    if (t)
-        UpdateWindow(t);
-    return t;
-}
-
 TEST(ButtonDestroy, ParentMayDestroyTheControlInsideItsFocusNotification)
 {
     testbed::Parent parent;
@@ -134,7 +123,7 @@ TEST(ButtonDestroy, ParentMayDestroyTheControlInsideItsFocusNotification)
             for (const Way& way : kFocusWays) {
                 SCOPED_TRACE(std::string(k.name) + ", " + way.how);
                 SetFocus(p);
-                HWND c = (k.style & VCS_TAB) ? MakeTab(p, owner, k.style, kId)
+                HWND c = (k.style & VCS_TAB) ? checkprobe::MakeTab(p, owner, nullptr, k.style, kId)
                                              : testbed::CreateChild(p, k.className, "Weg", k.style, 10, 10, 100, 30, kId);
                 ASSERT_TRUE(c);
                 if (way.focusMessage == WM_KILLFOCUS)
@@ -186,7 +175,7 @@ TEST(ButtonDestroy, OwnerMayDestroyATabInsideItsClick)
             for (const auto& way : ways) {
                 SCOPED_TRACE(way.how);
                 SetFocus(p);
-                HWND t = MakeTab(p, owner, VCS_TAB | style, -1);
+                HWND t = checkprobe::MakeTab(p, owner, nullptr, style);
                 ASSERT_TRUE(t);
                 Victim = t;
                 Destroyed = false;

@@ -95,12 +95,7 @@ private:
 
 HWND Tab(HWND parent, Owner* owner, const char* picture, DWORD style = BS_AUTORADIOBUTTON | VCS_CENTER)
 {
-    TabParams params{owner ? owner->hwnd() : nullptr, picture};
-    HWND w = CreateWindowExA(WS_EX_NOPARENTNOTIFY, VOMEX_CLASS_CHECK, "Seite", WS_CHILD | WS_VISIBLE | VCS_TAB | style,
-                             10, 10, 120, 24, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)),
-                             GetModuleHandleA(nullptr), owner || picture ? &params : nullptr);
-    UpdateWindow(w);
-    return w;
+    return MakeTab(parent, owner ? owner->hwnd() : nullptr, picture, style);
 }
 
 // ------------------------------------------------------------------ pictures
@@ -900,11 +895,7 @@ TEST(Vocheck, EachStateChangeShowsWhatAWholePaintingShows)
         SCOPED_TRACE(c.name);
         HWND w = Check(parent.hwnd(), "Auswahl", c.style);
         c.act(w);
-        const Capture changed(w);  // no message pumped
-        InvalidateRect(w, nullptr, TRUE);
-        UpdateWindow(w);
-        const Capture whole(w);
-        EXPECT_EQ(whole.Differences(changed), 0);
+        EXPECT_EQ(testbed::DiffersFromRepaint(w), 0);  // no message pumped
         DestroyWindow(w);
     }
 }

@@ -32,6 +32,19 @@ struct TabParams {
     LPCSTR pictureName;
 };
 
+// A page tab (VCS_TAB is added) as a switcher makes one: with its owner
+// and picture name, or with no creation parameter when it has neither.
+inline HWND MakeTab(HWND parent, HWND owner, LPCSTR picture, DWORD style, int id = -1)
+{
+    TabParams params{owner, picture};
+    HWND w = CreateWindowExA(WS_EX_NOPARENTNOTIFY, VOMEX_CLASS_CHECK, "Seite", WS_CHILD | WS_VISIBLE | VCS_TAB | style,
+                             10, 10, 120, 24, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             GetModuleHandleA(nullptr), owner || picture ? &params : nullptr);
+    if (w)
+        UpdateWindow(w);
+    return w;
+}
+
 inline CheckBlock ReadBlock(HWND check)
 {
     CheckBlock b{};

@@ -605,11 +605,7 @@ TEST_F(Vomex, EachStateChangeShowsWhatAWholePaintingShows)
             SCOPED_TRACE(size.height);
             HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20, size.width, size.height);
             c.act(b);
-            const Capture changed(b);  // no message pumped
-            InvalidateRect(b, nullptr, TRUE);
-            UpdateWindow(b);
-            const Capture whole(b);
-            EXPECT_EQ(whole.Differences(changed), 0);
+            EXPECT_EQ(testbed::DiffersFromRepaint(b), 0);  // no message pumped
             ReleaseCapture();
             SetFocus(parent.hwnd());
             DestroyWindow(b);

@@ -520,11 +520,9 @@ TEST_F(AccessibilityEvents, TabMovesTheFocusAsOnThePlatform)
 // back to the first push button, which is the default one again.
 TEST_F(AccessibilityEvents, TabWalksThroughEveryKindOfControl)
 {
-    HWND tab = nullptr;
-    for (HWND w = GetWindow(ours->hwnd(), GW_CHILD); w && !tab; w = GetWindow(w, GW_HWNDNEXT))
-        if (GetWindowLongA(w, GWL_STYLE) & VCS_TAB)
-            tab = w;
-    ASSERT_NE(tab, nullptr);
+    const std::vector<HWND> tabs = PageTabs(ours->hwnd());
+    ASSERT_FALSE(tabs.empty());
+    HWND tab = tabs.front();
     log.Watch(tab, "tab");
     log.Watch(GetDlgItem(ours->hwnd(), 302), "street");
     ours->Focus(Ours(IDC_OFF));

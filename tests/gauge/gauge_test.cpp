@@ -496,16 +496,6 @@ TEST_F(Gauge, PaintingAndErasingLeaveTheDcAsFound)
     DeleteObject(font);
 }
 
-// Pixel for pixel the same client area.
-int Differences(const Capture& a, const Capture& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.At(x, y) != b.At(x, y);
-    return n;
-}
-
 TEST_F(Gauge, HugePercentageFillsTheBar)
 {
     // 10 000 000 of 1 is 1 000 000 000 %: the slab's width would overflow.
@@ -513,7 +503,7 @@ TEST_F(Gauge, HugePercentageFillsTheBar)
     Set(huge, 1, 10000000);
     HWND full = testbed::CreateChild(parent.hwnd(), VOMEX_CLASS_GAUGE, "", GGS_TICK50, 10, 100, 220, 60);
     Set(full, 100, 100);
-    EXPECT_EQ(Differences(Capture(huge), Capture(full)), 0);
+    EXPECT_EQ(Capture(huge).Differences(Capture(full)), 0);
     const Capture c(huge);
     // The slab's frame and shadow at the trough's right edge.
     EXPECT_EQ(c.At(219, 20), Sys(COLOR_WINDOWFRAME));
@@ -562,11 +552,9 @@ TEST_F(Gauge, ValueRepaintsShowTheSamePictureAsAFullRepaint)
         testbed::PumpMessages();
         SendMessageA(g, GGM_SETPOS, 88, 0);
         SendMessageA(g, GGM_SETPOS, 1, 0);
-        const Capture value(g);
-        RedrawWindow(g, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        const Capture full(g);
-        EXPECT_EQ(Differences(value, full), 0);
+        EXPECT_EQ(testbed::DiffersFromRepaint(g), 0);
         if (c.redText) {
+            const Capture full(g);
             EXPECT_GT(full.Count(0, 0, full.width(), full.height(), RGB(200, 0, 0)), 0);
         }
         DestroyWindow(g);

@@ -125,6 +125,14 @@ int Capture::Differences(const Capture& other, const RECT& in) const
     return n;
 }
 
+int DiffersFromRepaint(HWND window)
+{
+    const Capture before(window);
+    InvalidateRect(window, nullptr, TRUE);
+    UpdateWindow(window);
+    return Capture(window).Differences(before);
+}
+
 RECT Capture::Bounds(const RECT& in, COLORREF colour) const
 {
     RECT b{width_, height_, -1, -1};

@@ -71,6 +71,10 @@ private:
     std::vector<DWORD> pixels_;
 };
 
+// How many pixels of the window's client area, as it is on screen now,
+// differ from a whole repaint of it (invalidated with erasing, updated).
+int DiffersFromRepaint(HWND window);
+
 // Header of a 32-bit top-down DIB of that size.
 BITMAPINFO TopDown32(int width, int height);
 
