@@ -133,9 +133,9 @@ void DrawBevel(HDC dc, UINT state, int W, int H)
     Fill(dc, W - a - b, a + l, W - a, H - a, dark);
 }
 
-// What of the button a change of state flags alters. The parts stand apart
-// and none of their positions depends on the state, so drawing only these
-// over the last image gives what a whole painting gives: pressing turns the
+// What of the button a change of state flags alters. Where the parts stand
+// apart (PartsStandApart) and none of their positions depends on the state,
+// drawing only these over the last image gives what a whole painting gives: pressing turns the
 // bevel, the default frame is the outer outline, and disabling grays the
 // picture. Anything else, the viewer, and a button whose layout was not
 // measured yet (never painted) are painted whole.
@@ -203,20 +203,31 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
     return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
 }
 
-// At 96 DPI a picture taller or wider than the interior covers the bevel's
-// inner rows (above it the picture is clipped to the interior): a repaint of
-// the frame alone would draw the bevel over it.
-bool PictureReachesFrame(HWND window, const ButtonData& b, int W, int H)
+// The parts stand apart when caption and picture lie inside outlines and
+// bevel and do not meet; only then is one of them drawn again alone. At 96
+// DPI a picture taller or wider than the interior covers the bevel's inner
+// rows (above it the picture is clipped to the interior); two caption lines
+// in a low button, or a caption wider than the button, reach over the frame
+// and the picture.
+bool PartsStandApart(HWND window, const ButtonData& b, int W, int H)
 {
-    if (ScreenDpi > kBaseDpi)
+    const RECT in = Interior(W, H);
+    const RECT caption = CaptionRect(b, H);
+    if (caption.left < in.left || caption.top < in.top || caption.right > in.right || caption.bottom > in.bottom)
         return false;
     BITMAP bm{};
     const int bw = PictureWidth(window, b, &bm);
     if (!bw)
+        return true;
+    const int bh = bm.bmHeight * PictureFactorOf(window, bm);
+    const int y = (H - bh) / 2;
+    RECT picture{b.pictureX, y, b.pictureX + bw, y + bh};
+    if (ScreenDpi > kBaseDpi)
+        IntersectRect(&picture, &picture, &in);
+    else if (picture.left < in.left || picture.top < in.top || picture.right > in.right || picture.bottom > in.bottom)
         return false;
-    const RECT in = Interior(W, H);
-    const int y = (H - bm.bmHeight * PictureFactorOf(window, bm)) / 2;
-    return y < in.top || b.pictureX < in.left || b.pictureX + bw > in.right;
+    RECT meet;
+    return !IntersectRect(&meet, &picture, &caption);
 }
 
 void DrawCaption(HDC dc, const char* text, RECT caption)
@@ -234,13 +245,12 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc, UINT changed)
     ButtonData& b = block.data;
     const UINT state = static_cast<UINT>(GetWindowLongA(window, kStateWord));
     const bool pictureMode = PictureMode(window);
-    ButtonParts parts = PartsToPaint(changed, pictureMode, b.textX != 0 && b.textSize != 0);
-
     RECT client;
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
-    if (!parts.picture && !parts.caption && !pictureMode && PictureReachesFrame(window, b, W, H))
-        parts.picture = true;  // drawn again over the frame, as a whole painting draws it
+    ButtonParts parts = PartsToPaint(changed, pictureMode, b.textX != 0 && b.textSize != 0);
+    if (!parts.caption && !PartsStandApart(window, b, W, H))
+        parts = PartsToPaint(kWholeLook, pictureMode, true);
     if (!parts.picture && !parts.caption) {
         // Frame and bevel need neither text nor font nor picture.
         if (parts.outlines)

@@ -595,15 +595,20 @@ TEST_F(Vomex, EachStateChangeShowsWhatAWholePaintingShows)
              SendMessageA(b, BM_SETSTATE, 1, 0);
          }},
     };
-    // A roomy button, and one whose picture reaches over the bevel.
-    struct Size {
+    // A roomy button; one whose picture reaches over the bevel; one whose
+    // two caption lines reach over it; one whose caption is wider than the
+    // button and covers frame and picture.
+    struct Layout {
+        const char* caption;
         int width, height;
     };
-    for (const Size size : {Size{120, 34}, Size{120, 24}}) {
+    for (const Layout size : {Layout{"Knopf", 120, 34}, Layout{"Knopf", 120, 24}, Layout{"Zwei~Zeilen", 120, 24},
+                              Layout{"Ein viel zu langer Knopftext", 60, 30}}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
+            SCOPED_TRACE(size.caption);
             SCOPED_TRACE(size.height);
-            HWND b = Make("Knopf", c.style, IDB_GRADIENT_40X20, size.width, size.height);
+            HWND b = Make(size.caption, c.style, IDB_GRADIENT_40X20, size.width, size.height);
             c.act(b);
             EXPECT_EQ(testbed::DiffersFromRepaint(b), 0);  // no message pumped
             ReleaseCapture();
