@@ -114,6 +114,8 @@ void SelectPage(HWND switcher, SwitchData& s, LPARAM id);
 // when a page was shown before. oldOnScreen: page old is the page being
 // left, whose controls' visibility is noted for its return.
 void SwitchPages(HWND switcher, SwitchData& s, int old, int next, bool oldOnScreen = true);
+// Notes which of the page's controls are hidden now, as leaving it does.
+void NoteHiddenControls(HLOCAL& record);
 
 // Adding and removing pages (gseitepagelist.cpp).
 LRESULT AddPages(HWND switcher, SwitchLock& s, HINSTANCE module, LPCSTR list);

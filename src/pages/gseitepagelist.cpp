@@ -128,17 +128,25 @@ void StartTabGroup(const SwitchData& s)
 }
 
 // Removing the page shown shows page 0, also when that index is the one
-// shown now; otherwise the page at the former index comes up.
+// shown now; otherwise the page at the former index comes up. After a page
+// behind the one shown, that page stays on screen under its index and the
+// lowered index is a page not shown: nothing of it is noted as left, and
+// the page shown comes up again as it is.
 void ShowAfterRemoval(HWND window, SwitchData& s, int removed)
 {
     const int current = s.currentPage;
     const bool removedCurrent = current == removed;
     const int next = current < 0 || removedCurrent ? 0 : current;
     s.currentPage = current < 0 ? -1 : current - 1;
-    if (!removedCurrent)
-        SelectPage(window, s, next);
-    else if (next < s.pageCount)
+    if (removedCurrent) {
+        if (next < s.pageCount)
+            SwitchPages(window, s, s.currentPage, next, false);
+    } else if (current >= 0 && removed > current) {
+        NoteHiddenControls(s.pageRecords[next]);
         SwitchPages(window, s, s.currentPage, next, false);
+    } else {
+        SelectPage(window, s, next);
+    }
 }
 
 }  // namespace

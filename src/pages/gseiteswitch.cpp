@@ -39,6 +39,8 @@ private:
     HDWP batch_;
 };
 
+bool StyleVisible(HWND w) { return w && (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE); }
+
 // Hides the controls of the page being left. onScreen: it is the page
 // shown, and which of its controls the application had hidden is noted.
 void HidePage(Batch& batch, HLOCAL& record, bool onScreen)
@@ -46,7 +48,7 @@ void HidePage(Batch& batch, HLOCAL& record, bool onScreen)
     RecordLock<PageRecord> r(record);
     for (LONG k = 0; r && k < r->windowCount; ++k) {
         HWND w = PageWindows(r.get())[k];
-        const bool visible = w && (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE);
+        const bool visible = StyleVisible(w);
         if (onScreen)
             LeftHidden(r.get())[k] = !visible;
         if (visible)
@@ -64,6 +66,13 @@ void ShowPage(Batch& batch, HLOCAL& record)
 }
 
 }  // namespace
+
+void NoteHiddenControls(HLOCAL& record)
+{
+    RecordLock<PageRecord> r(record);
+    for (LONG k = 0; r && k < r->windowCount; ++k)
+        LeftHidden(r.get())[k] = !StyleVisible(PageWindows(r.get())[k]);
+}
 
 // Above the low word the whole value counts: a 64-bit pointer may have a
 // high word of 0.

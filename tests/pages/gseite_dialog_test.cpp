@@ -144,6 +144,36 @@ TEST_F(SwitcherDialog, APageComesBackAsItWasLeft)
     EXPECT_TRUE(Visible(102));
 }
 
+// Removing a page behind the one shown keeps every page as it was: the
+// page on screen with what the application hid on it, and the page that
+// takes the lowered index, which was never left, whole.
+TEST_F(SwitcherDialog, RemovingAPageBehindTheShownOneKeepsThePagesAsTheyWere)
+{
+    ShowWindow(dialog->Item(102), SW_HIDE);
+    SendMessageA(sw, GSM_REMOVEPAGE, 0, 2);
+    ASSERT_EQ(Current(), 0);
+    EXPECT_TRUE(Visible(101));
+    EXPECT_FALSE(Visible(102));
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+    EXPECT_TRUE(Visible(201));
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 0);
+    EXPECT_TRUE(Visible(101));
+    EXPECT_FALSE(Visible(102));
+}
+
+TEST_F(SwitcherDialog, RemovingAPageBehindTheShownOneLeavesTheOthersWhole)
+{
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+    SendMessageA(sw, GSM_REMOVEPAGE, 0, 2);
+    ASSERT_EQ(Current(), 1);
+    EXPECT_TRUE(Visible(201));
+    EXPECT_FALSE(Visible(101));
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 0);
+    EXPECT_TRUE(Visible(101));
+    EXPECT_TRUE(Visible(102));
+    EXPECT_FALSE(Visible(201));
+}
+
 // After any page is removed the arrow keys go round the tabs that are left:
 // the new first tab starts their group as the first one did.
 class SwitcherDialogAfterRemoval : public SwitcherDialog, public ::testing::WithParamInterface<int> {};
