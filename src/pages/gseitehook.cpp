@@ -12,27 +12,25 @@ namespace {
 constexpr char kHookNextProp[] = "VomexPageHookNext";
 
 // The page procedures see the parent's message in page order; the first
-// result other than 0 is the parent's. They are taken out of the block
-// before the first call: a procedure may remove pages or destroy the
-// switcher, and then no later procedure is called.
+// result other than 0 is the parent's. A procedure may remove pages or
+// destroy the switcher: each page is looked up again before its call, and
+// a page removed by then is not called.
 bool CallPageProcedures(HWND switcher, HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
                         LRESULT& result)
 {
     SwitchLock s(switcher, kSwitchDataWord);
     if (!s)
         return false;
-    PAGEPROC procs[kMaxPages] = {};
-    LONG_PTR data[kMaxPages] = {};
-    int count = 0;
-    for (int i = 0; i < s->pageCount && i < kMaxPages; ++i) {
-        if (s->pageProcs[i]) {
-            procs[count] = s->pageProcs[i];
-            data[count++] = s->procData[i];
-        }
-    }
+    HLOCAL pages[kMaxPages] = {};
+    const int count = s->pageCount < kMaxPages ? s->pageCount : kMaxPages;
+    for (int k = 0; k < count; ++k)
+        pages[k] = s->pageRecords[k];
     for (int k = 0; k < count && s.Alive(); ++k) {
-        SetWindowLongPtrA(switcher, kPageDataWord, data[k]);
-        result = procs[k](parent, message, wParam, lParam);
+        const int i = PageOfRecord(*s, pages[k]);
+        if (i < 0 || !s->pageProcs[i])
+            continue;
+        SetWindowLongPtrA(switcher, kPageDataWord, s->procData[i]);
+        result = s->pageProcs[i](parent, message, wParam, lParam);
         if (result)
             return true;
     }

@@ -659,6 +659,31 @@ TEST_F(Gseite, ParentHookCallsEveryPageProcedureWithItsData)
     EXPECT_EQ(probe::Data(sw).pageProcs[2], nullptr);
 }
 
+LRESULT CALLBACK RemovingPageProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_USER + 77)
+        SendMessageA(HookedSwitcher, GSM_REMOVEPAGE, 0, 1);
+    return 0;
+}
+
+// A procedure that removes a later page: that page's procedure is not
+// called any more (its data may be gone with it), the pages after it are.
+TEST_F(Gseite, APageRemovedByAnEarlierProcedureIsNotCalled)
+{
+    PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "ERSTE+ZWEITE+SEITEA", GSS_HOOKPARENT);
+    HookedSwitcher = sw;
+    SetProc(sw, RemovingPageProc, 1, Name("ERSTE"));
+    SetProc(sw, SecondPageProc, 2, Name("ZWEITE"));
+    SetProc(sw, SecondPageProc, 3, Name("SEITEA"));
+    Calls.clear();
+    AnswerOfSecond = 0;
+    SendMessageA(parent.hwnd(), WM_USER + 77, 0, 0);
+    EXPECT_EQ(SendMessageA(sw, GSM_GETPAGECOUNT, 0, 0), 2);
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].data, 3);
+}
+
 TEST_F(Gseite, ParentWorksNormallyAfterTheSwitcherIsGone)
 {
     PageParent parent;
