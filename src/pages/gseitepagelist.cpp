@@ -182,7 +182,7 @@ void RemovePage(HWND window, SwitchLock& s, LPARAM id)
     if (found < 0)
         return;
     PageLock page(s->pageRecords[found]);
-    const int i = DropPageControls(window, s, page);
+    int i = DropPageControls(window, s, page);
     if (i < 0)
         return;
     ReleaseBlock(page->textBlock);
@@ -192,6 +192,14 @@ void RemovePage(HWND window, SwitchLock& s, LPARAM id)
         SendMessageA(parent, WM_SETREDRAW, FALSE, 0);
     if (s->tabs[i])
         DestroyWindow(s->tabs[i]);
+    // A tab with the focus tells the parent that it loses it, and the
+    // parent may remove pages or destroy the switcher there.
+    i = s.Alive() ? PageOfRecord(*s, page.Handle()) : -1;
+    if (i < 0) {
+        if (toggle)
+            SendMessageA(parent, WM_SETREDRAW, TRUE, 0);
+        return;
+    }
     ClosePageGap(*s, i);
     if (i == 0)
         StartTabGroup(*s);

@@ -174,6 +174,53 @@ TEST_F(SwitcherDialog, RemovingAPageBehindTheShownOneLeavesTheOthersWhole)
     EXPECT_FALSE(Visible(201));
 }
 
+// Removing the page whose tab has the focus destroys that tab, and the tab
+// tells the parent that it loses the focus: the parent may remove pages
+// there. The page goes all the same, and the pages left are whole.
+TEST(SwitcherFocus, RemovingPagesWhileARemovedTabLosesTheFocus)
+{
+    probe::PageParent parent;
+    HWND sw = probe::CreateSwitcher(parent.hwnd(), "SEITEA+SEITEB+SEITEC+SEITED");
+    ASSERT_EQ(SendMessageA(sw, GSM_GETPAGECOUNT, 0, 0), 4);
+    std::vector<HLOCAL> records;
+    for (int i = 0; i < 4; ++i)
+        records.push_back(probe::Data(sw).pageRecords[i]);
+    SetForegroundWindow(parent.hwnd());
+    SetFocus(probe::Data(sw).tabs[2]);
+    ASSERT_EQ(GetFocus(), probe::Data(sw).tabs[2]);
+    const UINT focusNotify = RegisterWindowMessageA(BWMSTR_FOCUSNOTIFY);
+    bool acted = false;
+    parent.onMessage = [&](UINT message, WPARAM, LPARAM lParam) {
+        if (message != focusNotify || HIWORD(lParam) != WM_KILLFOCUS || acted)
+            return;
+        acted = true;
+        SendMessageA(sw, GSM_REMOVEPAGE, 0, 0);
+    };
+    SendMessageA(sw, GSM_REMOVEPAGE, 0, 2);
+    parent.onMessage = nullptr;
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    const SwitchData s = probe::Data(sw);
+    ASSERT_EQ(s.pageCount, 2);
+    EXPECT_STREQ(s.pageNames[0], "SEITEB");
+    EXPECT_STREQ(s.pageNames[1], "SEITED");
+    EXPECT_EQ(s.pageRecords[0], records[1]);
+    EXPECT_EQ(s.pageRecords[1], records[3]);
+    EXPECT_EQ(s.pageRecords[2], nullptr);
+    EXPECT_EQ(LocalFlags(records[0]), static_cast<UINT>(LMEM_INVALID_HANDLE));
+    EXPECT_EQ(LocalFlags(records[2]), static_cast<UINT>(LMEM_INVALID_HANDLE));
+    EXPECT_EQ(GetDlgItem(parent.hwnd(), 403), nullptr);
+    ASSERT_NE(GetDlgItem(parent.hwnd(), 404), nullptr);
+    const auto redraws = parent.Redraws();
+    ASSERT_FALSE(redraws.empty());
+    EXPECT_EQ(redraws.back(), static_cast<WPARAM>(TRUE));
+    SendMessageA(sw, GSM_SELECTPAGE, 0, 1);
+    EXPECT_EQ(SendMessageA(sw, GSM_GETCURPAGE, 0, 0), 1);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(parent.hwnd(), 404)));
+    DestroyWindow(sw);
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+}
+
 // After any page is removed the arrow keys go round the tabs that are left:
 // the new first tab starts their group as the first one did.
 class SwitcherDialogAfterRemoval : public SwitcherDialog, public ::testing::WithParamInterface<int> {};

@@ -68,6 +68,8 @@ public:
     std::vector<UINT> seen;
     // What the application does with a WM_COMMAND after it was recorded.
     std::function<void(WPARAM, LPARAM)> onCommand;
+    // What it does with any other message, before the default processing.
+    std::function<void(UINT, WPARAM, LPARAM)> onMessage;
 
     // The notifications of the switcher with identifier id: (code, lParam).
     std::vector<std::pair<WORD, LPARAM>> Notes(WORD id = 50) const
@@ -106,6 +108,8 @@ private:
                 self->sent.push_back({message, wParam, lParam});
             if (message == WM_COMMAND && self->onCommand)
                 self->onCommand(wParam, lParam);
+            else if (message != WM_COMMAND && self->onMessage)
+                self->onMessage(message, wParam, lParam);
         }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
