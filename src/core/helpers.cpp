@@ -223,13 +223,13 @@ void SendFocusNotify(HWND control, UINT focusMessage)
     SendMessageA(parent, BwmFocusNotify, id, where);
 }
 
-void NotifyParent(HWND control, WORD code)
+void NotifyParent(HWND control, WORD code, LPARAM value)
 {
     HWND parent = GetParent(control);
     if (!parent)
         return;
     const WORD id = LOWORD(static_cast<DWORD>(GetWindowLongA(control, GWL_ID)));
-    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, code), value);
 }
 
 LRESULT AnswerFieldName(HWND window, WPARAM size, LPARAM buffer, const char* field,

@@ -84,8 +84,9 @@ void SendFocusNotify(HWND control, UINT focusMessage);
 void CopyFieldName(char* buffer, WPARAM size, const char* field, size_t capacity);
 
 // WM_COMMAND to the control's parent: the control's identifier in the low
-// word of wParam, code in the high word, the control in lParam.
-void NotifyParent(HWND control, WORD code);
+// word of wParam, code in the high word, value (or the control) in lParam.
+void NotifyParent(HWND control, WORD code, LPARAM value);
+inline void NotifyParent(HWND control, WORD code) { NotifyParent(control, code, reinterpret_cast<LPARAM>(control)); }
 
 // Repaints at once, outside WM_PAINT, through a device context of the
 // window: calls paint(dc). Nothing happens when no device context is had.

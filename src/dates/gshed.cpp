@@ -51,7 +51,7 @@ constexpr AccessibleKind kAccessible{ROLE_SYSTEM_CLIENT, nullptr, kLabelled, nul
 // may destroy the control).
 void NotifyDateChange(HWND window, const DATEREC& before, const DATEREC& after)
 {
-    if (before.day != after.day || before.month != after.month || before.year != after.year)
+    if (!dates::SameDate(before, after))
         NotifyAccessible(EVENT_OBJECT_VALUECHANGE, window);
 }
 
@@ -277,7 +277,6 @@ bool OnKeyDown(HWND window, const GshedRecord& record, WPARAM key)
     DATEREC today{};
     dates::CurrentDate(&today);
     const DATEREC before = g.date;
-    const int dayBefore = g.date.day;
     const dates::KeyStep step = dates::StepByKey(&g.date, static_cast<unsigned>(key), today);
     NotifyDateChange(window, before, g.date);
     switch (step.action) {
@@ -299,7 +298,7 @@ bool OnKeyDown(HWND window, const GshedRecord& record, WPARAM key)
         if (step.beep)
             MessageBeep(0);
         if (step.changed ? !RebuildPage(window, record)
-                         : g.date.day != dayBefore && !Notify(record, window, GSHN_DAYCHANGED))
+                         : g.date.day != before.day && !Notify(record, window, GSHN_DAYCHANGED))
             return false;
         break;
     }
@@ -354,11 +353,10 @@ void OnClick(HWND window, const GshedRecord& record, LPARAM lParam, bool second)
     LastPageTurn = PageTurningClick{!second && hit && otherPage ? window : nullptr, cell};
     if (hit) {
         const DATEREC before = g.date;
-        const int dayBefore = g.date.day;
         g.date = cell;
         NotifyDateChange(window, before, g.date);
         if (otherPage ? !RebuildPage(window, record)
-                      : cell.day != dayBefore && !Notify(record, window, GSHN_DAYCHANGED))
+                      : cell.day != before.day && !Notify(record, window, GSHN_DAYCHANGED))
             return;
         if (second && !otherPage && !Notify(record, window, GSHN_CHOSEN))
             return;

@@ -105,7 +105,6 @@ using SwitchLock = RecordLock<SwitchData>;
 int PageIndex(const SwitchData& s, LPARAM id);
 // The index of the page with that record; -1 when no page has it.
 int PageOfRecord(const SwitchData& s, HLOCAL record);
-void NotifyParent(HWND switcher, WORD code, LPARAM value);
 // Whether a page change switches the parent's redrawing off around it.
 bool TogglesRedraw(HWND switcher);
 // Both end with the notice to the parent and touch nothing after it.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "buttons/vocheck.h"
+#include "core/helpers.h"
 #include "pages/gseite.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // page's in one deferred batch, the tabs' checks, and the parent's notice.
 #include <cstring>
 
+#include "core/helpers.h"
 #include "pages/gseite.h"
 
 namespace {
@@ -87,12 +88,6 @@ int PageIndex(const SwitchData& s, LPARAM id)
         if (std::strncmp(s.pageNames[i], name, kPageNameSize) == 0)
             return i;
     return -1;
-}
-
-void NotifyParent(HWND switcher, WORD code, LPARAM value)
-{
-    const WORD id = static_cast<WORD>(GetWindowLongA(switcher, GWL_ID));
-    SendMessageA(GetParent(switcher), WM_COMMAND, MAKEWPARAM(id, code), value);
 }
 
 int PageOfRecord(const SwitchData& s, HLOCAL record)
