@@ -362,16 +362,11 @@ LRESULT OnQueryNewPalette(HWND window, ButtonBlock* b)
     HPALETTE palette = b ? b->data.palette : nullptr;
     if (!palette)
         return 0;
-    HWND parent = GetParent(window);
-    HDC dc = GetDC(parent);
-    if (!dc)
-        return 0;
-    UINT changed;
-    {
+    UINT changed = 0;
+    PaintNow(GetParent(window), [&](HDC dc) {
         DcScope scope(dc);
         changed = scope.RealizePaletteOf(palette, FALSE);
-    }
-    ReleaseDC(parent, dc);
+    });
     if (changed == 0 || changed == GDI_ERROR)
         return 0;
     InvalidateRect(window, nullptr, TRUE);
@@ -383,15 +378,11 @@ LRESULT OnPaletteChanged(HWND window, ButtonBlock* b, HWND changer)
     HPALETTE palette = b ? b->data.palette : nullptr;
     if (!palette || changer == window)
         return 0;
-    HDC dc = GetDC(window);
-    if (!dc)
-        return 0;
-    {
+    PaintNow(window, [&](HDC dc) {
         DcScope scope(dc);
         scope.RealizePaletteOf(palette, TRUE);
         InvalidateRect(window, nullptr, TRUE);
-    }
-    ReleaseDC(window, dc);
+    });
     return 0;
 }
 
