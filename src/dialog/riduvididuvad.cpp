@@ -106,10 +106,6 @@ LRESULT OnControlColour(HDC dc)
     return reinterpret_cast<LRESULT>(LightGrayBrush());
 }
 
-}  // namespace
-
-namespace {
-
 // What an accessibility client reads: a dialog, named by its title.
 constexpr AccessibleKind kAccessible{ROLE_SYSTEM_DIALOG, nullptr, 0, nullptr, nullptr, nullptr, nullptr};
 

@@ -87,7 +87,7 @@ void OnSetFont(SwitchData& s, WPARAM font, LPARAM redraw)
     }
 }
 
-LRESULT OnSetPageProc(HWND window, SwitchData& s, const PageProcInfo* info)
+LRESULT OnSetPageProc(SwitchData& s, const PageProcInfo* info)
 {
     if (!info || info->page == 0)
         return 0;
@@ -203,7 +203,7 @@ LRESULT Dispatch(HWND window, SwitchLock& s, UINT message, WPARAM wParam, LPARAM
             OnTabClicked(window, *s, reinterpret_cast<HWND>(wParam));
         break;
     case GSM_SETPAGEPROC:
-        return s ? OnSetPageProc(window, *s, reinterpret_cast<const PageProcInfo*>(lParam)) : 0;
+        return s ? OnSetPageProc(*s, reinterpret_cast<const PageProcInfo*>(lParam)) : 0;
     default:
         break;
     }

@@ -85,19 +85,6 @@ const char* ShownText(const char* text) { return (text[0] == '!' || text[0] == '
 constexpr AccessibleKind kBarAccessible{ROLE_SYSTEM_STATUSBAR, nullptr, kOwnCaption | kNeverFocused, NoCaption,
                                         nullptr, nullptr, nullptr};
 
-int FieldCaption(HWND field, char* text, int size, bool*)
-{
-    char stored[kFieldTextLimit + 1] = {};
-    StoredText(field, stored, sizeof stored);
-    lstrcpynA(text, ShownText(stored), size);
-    return lstrlenA(text);
-}
-
-int FieldValue(HWND field, char* text, int size) { return FieldCaption(field, text, size, nullptr); }
-
-constexpr AccessibleKind kFieldAccessible{ROLE_SYSTEM_STATICTEXT, nullptr, kOwnCaption | kNeverFocused | kReadOnly,
-                                          FieldCaption, nullptr, FieldValue, nullptr};
-
 // The text as a field paints it: its first kFieldTextLimit characters.
 struct FieldText {
     char bytes[kFieldTextLimit + 1];
@@ -107,12 +94,23 @@ struct FieldText {
 FieldText ReadFieldText(HWND field)
 {
     FieldText t{};
-    t.length = static_cast<int>(
-        DefWindowProcA(field, WM_GETTEXT, sizeof t.bytes, reinterpret_cast<LPARAM>(t.bytes)));
+    t.length = StoredText(field, t.bytes, sizeof t.bytes);
     if (t.length < 0 || t.length > kFieldTextLimit)
         t.length = 0;
     return t;
 }
+
+int FieldCaption(HWND field, char* text, int size, bool*)
+{
+    const FieldText stored = ReadFieldText(field);
+    lstrcpynA(text, ShownText(stored.bytes), size);
+    return lstrlenA(text);
+}
+
+int FieldValue(HWND field, char* text, int size) { return FieldCaption(field, text, size, nullptr); }
+
+constexpr AccessibleKind kFieldAccessible{ROLE_SYSTEM_STATICTEXT, nullptr, kOwnCaption | kNeverFocused | kReadOnly,
+                                          FieldCaption, nullptr, FieldValue, nullptr};
 
 // Only a change of text repaints (and is told): the clock sets the same
 // text again and again. The platform stores the text first (it survives a
