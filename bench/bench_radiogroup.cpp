@@ -53,13 +53,15 @@ int main()
     UpdateWindow(oursParent);
     UpdateWindow(platformParent);
 
-    // Members far apart in the group, so that every click moves the check.
-    const int n = 400;
+    // Members far apart in the group, so that every click moves the check;
+    // short rounds, many of them, the sides taking turns: the median stands
+    // up to a busy machine.
+    const int n = 40;
     const auto member = [](int i) { return (i * 37) % kGroup; };
     const auto previous = [&](int i) { return member(i + kGroup - 1); };
-    const SideBySide t =
-        BestOf(5, [&] { return PerCall(n, [&](int i) { Click(ours[member(i)], ours[previous(i)]); }); },
-               [&] { return PerCall(n, [&](int i) { Click(platform[member(i)], platform[previous(i)]); }); });
+    const Medians t =
+        MedianOf(15, [&] { return PerCall(n, [&](int i) { Click(ours[member(i)], ours[previous(i)]); }); },
+                 [&] { return PerCall(n, [&](int i) { Click(platform[member(i)], platform[previous(i)]); }); });
     PrintSides(Label("click in a group of %d radio buttons (VOCHECK):  ", kGroup),
                Label("click in a group of %d radio buttons (Button):   ", kGroup), "VOCHECK / Button radio group",
                t);
