@@ -35,6 +35,20 @@ void FrameOutline(HDC dc, int x, int y, int w, int h)
     Polyline(dc, points, 5);
 }
 
+void WideLine(HDC dc, int x1, int y1, int x2, int y2)
+{
+    const int l = Scaled(1);
+    const bool across = y1 == y2;
+    for (int k = 0; k < l; ++k)
+        Line(dc, x1 + (across ? 0 : k), y1 + (across ? k : 0), x2 + (across ? 0 : k), y2 + (across ? k : 0));
+}
+
+void WideOutline(HDC dc, int x, int y, int w, int h)
+{
+    for (int k = 0; k < Scaled(1); ++k)
+        FrameOutline(dc, x + k, y + k, w - 2 * k, h - 2 * k);
+}
+
 namespace {
 
 // A bevel a line's width wide: the 1-pixel bevel repeated inwards.

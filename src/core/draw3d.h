@@ -15,6 +15,13 @@ void Line(HDC dc, int x1, int y1, int x2, int y2);
 // both drawn.
 void FrameOutline(HDC dc, int x, int y, int w, int h);
 
+// A horizontal or vertical line of the selected pen, a line's width wide
+// (1 pixel at 96 DPI), growing down and right; the end point is not drawn.
+void WideLine(HDC dc, int x1, int y1, int x2, int y2);
+
+// FrameOutline a line's width wide, growing inwards.
+void WideOutline(HDC dc, int x, int y, int w, int h);
+
 // Bevel on the rectangle's own lines: raised has white left and top sides
 // and dark gray bottom and right sides, sunken the other way round. The
 // corner (right, top) stays untouched and (left, bottom) takes the colour of

@@ -26,14 +26,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 127);
 
 RECT ToRect(const PixelRect& p) { return RECT{p.left, p.top, p.right, p.bottom}; }
 
-// The outline of FrameOutline a line's width wide, growing inwards.
-void WideOutline(HDC dc, int x, int y, int w, int h)
-{
-    const int l = Scaled(1);
-    for (int k = 0; k < l; ++k)
-        FrameOutline(dc, x + k, y + k, w - 2 * k, h - 2 * k);
-}
-
 void Fill(DcScope& scope, int left, int top, int right, int bottom, COLORREF colour)
 {
     const RECT r{left, top, right, bottom};
@@ -109,11 +101,9 @@ void DrawCalendar(GshedData& g, DcScope& scope, LONG style, const RECT& client, 
         // A white and a dark line, each a line's width.
         const int l = Scaled(1), y = layout.separatorY;
         scope.Select(GetStockObject(WHITE_PEN));
-        for (int k = 0; k < l; ++k)
-            Line(dc, layout.separatorLeft, y + k, layout.separatorRight + 1, y + k);
+        WideLine(dc, layout.separatorLeft, y, layout.separatorRight + 1, y);
         scope.Select(DarkGrayPen);
-        for (int k = l; k < 2 * l; ++k)
-            Line(dc, layout.separatorLeft, y + k, layout.separatorRight + 1, y + k);
+        WideLine(dc, layout.separatorLeft, y + l, layout.separatorRight + 1, y + l);
     }
 
     // Opaque and clipped to its column, so a repaint without erasing leaves

@@ -36,16 +36,6 @@ void DrawGroupFrame(HDC dc, const GTextBox& text, const GTextBox& frame)
         Polyline6(dc, g.light, k);
 }
 
-// A horizontal or vertical line of the selected pen, a line's width wide,
-// growing down and right.
-void WideLine(HDC dc, int x1, int y1, int x2, int y2)
-{
-    const int l = Scaled(1);
-    const bool across = y1 == y2;
-    for (int k = 0; k < l; ++k)
-        Line(dc, x1 + (across ? 0 : k), y1 + (across ? k : 0), x2 + (across ? 0 : k), y2 + (across ? k : 0));
-}
-
 
 // Steps 3 to 6: one line clipped to r, caption lines beside it.
 int DrawSingleLine(HDC dc, LONG style, LPCSTR text, int n, const RECT& R, const RECT& r)
