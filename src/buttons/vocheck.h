@@ -52,8 +52,7 @@ struct CheckBlock {
     // that picture is shown, so that a change of state selects nothing;
     // released before the pictures are deleted. A picture held in several
     // fields (tab mode) has its DC at the first of them.
-    HDC pictureDcs[4];
-    HGDIOBJ pictureDcDefaults[4];  // the bitmap each DC came with
+    HeldPicture held[4];
     // Whether the caption fits its rectangle, as measured on the screen for
     // this client size and picture width; captionWidth 0: not measured.
     // A new text or font drops it.

@@ -38,10 +38,8 @@ int PictureFactorIn(SIZE size, int H)
 // The width the state's picture is drawn at.
 int DrawnWidth(SIZE size, int H) { return size.cx * PictureFactorIn(size, H); }
 
-// The memory DC that holds the picture, made on first use. Compatible with
-// the screen, where the pictures were loaded for. Selecting a bitmap into a
-// context costs more than the rest of a painting, so each picture keeps its
-// own context.
+// The memory DC that holds the picture, kept in the slot of its first
+// field, so that a change of state selects nothing.
 HDC PictureDc(CheckBlock& b, HBITMAP picture)
 {
     int slot = 0;
@@ -49,19 +47,7 @@ HDC PictureDc(CheckBlock& b, HBITMAP picture)
         ++slot;
     if (b.data.pictures[slot] != picture)
         return nullptr;
-    if (b.pictureDcs[slot])
-        return b.pictureDcs[slot];
-    HDC memory = CreateCompatibleDC(nullptr);
-    if (!memory)
-        return nullptr;
-    HGDIOBJ old = SelectObject(memory, picture);
-    if (!old) {
-        DeleteDC(memory);
-        return nullptr;
-    }
-    b.pictureDcs[slot] = memory;
-    b.pictureDcDefaults[slot] = old;
-    return memory;
+    return HoldPicture(b.held[slot], picture);
 }
 
 // A caption that fits its rectangle needs no clipping, and clipping a window
@@ -110,14 +96,8 @@ HBITMAP StatePicture(const CheckData& d, UINT state)
 
 void ReleasePictureDc(CheckBlock& b)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (!b.pictureDcs[i])
-            continue;
-        SelectObject(b.pictureDcs[i], b.pictureDcDefaults[i]);
-        DeleteDC(b.pictureDcs[i]);
-        b.pictureDcs[i] = nullptr;
-        b.pictureDcDefaults[i] = nullptr;
-    }
+    for (HeldPicture& held : b.held)
+        LetGoPicture(held);
 }
 
 void PaintCheck(HWND window, CheckBlock& b, HDC dc, UINT changed)

@@ -36,8 +36,7 @@ static_assert(sizeof(ButtonData) == ByArch(48, 64), "ButtonData layout");
 // itself behind it, out of the applications' view.
 struct ButtonBlock {
     ButtonData data;
-    HDC pictureDc;            // the picture selected; made at the first painting
-    HGDIOBJ pictureDcBitmap;  // the bitmap the context came with
+    HeldPicture held;  // the picture, made at the first painting
 };
 
 static_assert(offsetof(ButtonBlock, data) == 0, "the record opens the block");

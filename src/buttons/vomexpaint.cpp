@@ -152,29 +152,10 @@ ButtonParts PartsToPaint(UINT changed, bool pictureMode, bool measured)
     return {(changed & CST_DEFAULT) != 0, (changed & kPressFlags) != 0, (changed & CST_DISABLED) != 0, false};
 }
 
-// The button's own memory DC with its picture selected, made once: selecting
-// a picture into a fresh context costs more than the rest of a painting.
-HDC PictureDc(ButtonBlock& b)
-{
-    if (b.pictureDc || !b.data.picture)
-        return b.pictureDc;
-    HDC memory = CreateCompatibleDC(nullptr);
-    if (!memory)
-        return nullptr;
-    HGDIOBJ old = SelectObject(memory, b.data.picture);
-    if (!old) {
-        DeleteDC(memory);
-        return nullptr;
-    }
-    b.pictureDc = memory;
-    b.pictureDcBitmap = old;
-    return memory;
-}
-
 int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMode, int W, int H,
                 const BITMAP& bm)
 {
-    HDC memory = PictureDc(b);
+    HDC memory = HoldPicture(b.held, b.data.picture);
     if (!memory)
         return 0;
     const int factor = PictureFactorOf(window, bm);
@@ -280,15 +261,7 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc, UINT changed)
     return realized;
 }
 
-void ReleasePictureDc(ButtonBlock& b)
-{
-    if (!b.pictureDc)
-        return;
-    SelectObject(b.pictureDc, b.pictureDcBitmap);
-    DeleteDC(b.pictureDc);
-    b.pictureDc = nullptr;
-    b.pictureDcBitmap = nullptr;
-}
+void ReleasePictureDc(ButtonBlock& b) { LetGoPicture(b.held); }
 
 void DrawFocusMark(HWND window, ButtonBlock& block, HDC dc)
 {

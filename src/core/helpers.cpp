@@ -84,6 +84,31 @@ void ShowFocusMark(HWND window, HDC dc, RECT rect)
     UpdateWindow(window);
 }
 
+HDC HoldPicture(HeldPicture& held, HBITMAP picture)
+{
+    if (held.dc || !picture)
+        return held.dc;
+    HDC memory = CreateCompatibleDC(nullptr);
+    if (!memory)
+        return nullptr;
+    HGDIOBJ old = SelectObject(memory, picture);
+    if (!old) {
+        DeleteDC(memory);
+        return nullptr;
+    }
+    held = HeldPicture{memory, old};
+    return memory;
+}
+
+void LetGoPicture(HeldPicture& held)
+{
+    if (!held.dc)
+        return;
+    SelectObject(held.dc, held.original);
+    DeleteDC(held.dc);
+    held = HeldPicture{};
+}
+
 BOOL DrawScaledPicture(HDC dc, int x, int y, int width, int height, HDC pictureDc, int sx, int sy,
                        int factor, DWORD rop)
 {

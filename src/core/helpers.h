@@ -36,6 +36,23 @@ void DrawDottedFrame(HDC dc, const RECT& rect);
 // change of the state word shows at once.
 void ShowFocusMark(HWND window, HDC dc, RECT rect);
 
+// A picture kept selected in a memory DC of its own, made the first time
+// it is drawn: selecting a bitmap into a context costs more than the rest
+// of a painting.
+struct HeldPicture {
+    HDC dc;            // null until made
+    HGDIOBJ original;  // the bitmap the context came with
+};
+
+// The held picture's DC, made for picture when there is none yet
+// (compatible with the screen, where the pictures are loaded for); null
+// when it cannot be had.
+HDC HoldPicture(HeldPicture& held, HBITMAP picture);
+
+// Gives the picture back to its bitmap and deletes the DC; before the
+// picture itself is deleted.
+void LetGoPicture(HeldPicture& held);
+
 // The picture selected into pictureDc, drawn in the disabled look: thinned to
 // every second pixel on light gray, darkened where the picture is dark.
 // With a factor above 1 the look is made at the picture's own size and then
