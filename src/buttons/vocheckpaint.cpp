@@ -78,7 +78,8 @@ constexpr UINT kPictureFlags = CST_CHECKED | CST_PUSHED | CST_TRACKING | CST_OUT
 
 bool PictureOnly(const CheckBlock& b, UINT changed, int W, int H, int bw)
 {
-    if (changed == kWholeLook || (changed & ~kPictureFlags))
+    // The focus alters nothing here: its mark is drawn, or taken away, after.
+    if (changed == kWholeLook || (changed & ~(kPictureFlags | CST_FOCUS)))
         return false;
     return b.captionWidth == W && b.captionHeight == H && b.captionPictureWidth == bw;
 }

@@ -147,7 +147,9 @@ constexpr UINT kPressFlags = CST_PUSHED | CST_TRACKING | CST_OUTSIDE;
 
 ButtonParts PartsToPaint(UINT changed, bool pictureMode, bool measured)
 {
-    if (changed == kWholeLook || pictureMode || !measured || (changed & ~(kPressFlags | CST_DEFAULT | CST_DISABLED)))
+    // The focus alters nothing here: its mark is drawn, or taken away, after.
+    if (changed == kWholeLook || pictureMode || !measured ||
+        (changed & ~(kPressFlags | CST_DEFAULT | CST_DISABLED | CST_FOCUS)))
         return {true, true, true, true};
     return {(changed & CST_DEFAULT) != 0, (changed & kPressFlags) != 0, (changed & CST_DISABLED) != 0, false};
 }

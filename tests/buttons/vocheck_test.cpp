@@ -889,6 +889,11 @@ TEST(Vocheck, EachStateChangeShowsWhatAWholePaintingShows)
         {"disabled", BS_AUTOCHECKBOX | VCS_CHECKED, [](HWND w) { EnableWindow(w, FALSE); }},
         {"checked while disabled", BS_AUTOCHECKBOX | WS_DISABLED,
          [](HWND w) { SendMessageA(w, BM_SETCHECK, 1, 0); }},
+        {"focused and left", BS_AUTOCHECKBOX,
+         [](HWND w) {
+             SetFocus(w);
+             SetFocus(GetParent(w));
+         }},
     };
     testbed::Parent parent;
     for (const Case& c : cases) {

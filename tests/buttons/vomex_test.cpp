@@ -594,6 +594,11 @@ TEST_F(Vomex, EachStateChangeShowsWhatAWholePaintingShows)
              SetFocus(b);
              SendMessageA(b, BM_SETSTATE, 1, 0);
          }},
+        {"focused and left", 0,
+         [](HWND b) {
+             SetFocus(b);
+             SetFocus(GetParent(b));
+         }},
     };
     // A roomy button; one whose picture reaches over the bevel; one whose
     // two caption lines reach over it; one whose caption is wider than the
