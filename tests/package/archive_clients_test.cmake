@@ -13,26 +13,8 @@
 # recipe runs with the 64-bit archive's name and toolchain file, and the
 # system's import libraries carry plain names.
 # Variables: BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE ARCH
-foreach(v BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE ARCH)
-  if(NOT DEFINED ${v})
-    message(FATAL_ERROR "${v} not set")
-  endif()
-endforeach()
-
-function(run)
-  cmake_parse_arguments(R "" "DIR" "" ${ARGN})
-  if(NOT R_DIR)
-    set(R_DIR ${WORK_DIR})
-  endif()
-  execute_process(COMMAND ${R_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${R_DIR}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    string(REPLACE ";" " " cmd "${R_UNPARSED_ARGUMENTS}")
-    message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
-  endif()
-  message("${out}")
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+require(BUILD_DIR SOURCE_DIR WORK_DIR ARCHIVE_NAME RUN DRIVER CC LLD_LINK DLLTOOL MACHINE ARCH)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/dist ${WORK_DIR}/app)

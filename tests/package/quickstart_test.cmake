@@ -3,20 +3,8 @@
 # ways the README shows (CMake with find_package; windres and gcc with the
 # import library), and runs each build under Wine through quickstart_driver.exe.
 # Variables: BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC
-foreach(v BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC)
-  if(NOT DEFINED ${v})
-    message(FATAL_ERROR "${v} not set")
-  endif()
-endforeach()
-
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    string(REPLACE ";" " " cmd "${ARGN}")
-    message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
-  endif()
-  message("${out}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+require(BUILD_DIR SOURCE_DIR WORK_DIR TOOLCHAIN RUN DRIVER RC CC)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)

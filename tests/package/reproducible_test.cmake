@@ -2,34 +2,23 @@
 # must give the same release archive, byte for byte. Only what is installed
 # is built (VOMEX_TESTS OFF).
 # Variables: SOURCE_DIR WORK_DIR TOOLCHAIN ARCHIVE_NAME JOBS
-foreach(v SOURCE_DIR WORK_DIR TOOLCHAIN ARCHIVE_NAME JOBS)
-  if(NOT DEFINED ${v})
-    message(FATAL_ERROR "${v} not set")
-  endif()
-endforeach()
-
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    string(REPLACE ";" " " cmd "${ARGN}")
-    message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+require(SOURCE_DIR WORK_DIR TOOLCHAIN ARCHIVE_NAME JOBS)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(builds ${WORK_DIR}/first ${WORK_DIR}/second-build)
 foreach(build ${builds})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} --toolchain ${TOOLCHAIN}
-      -DCMAKE_BUILD_TYPE=Release -DVOMEX_TESTS=OFF)
+      -DCMAKE_BUILD_TYPE=Release -DVOMEX_TESTS=OFF QUIET)
 endforeach()
 # One after the other, so that anything taken from the clock differs.
 foreach(build ${builds})
-  run(${CMAKE_COMMAND} --build ${build} -j ${JOBS})
+  run(${CMAKE_COMMAND} --build ${build} -j ${JOBS} QUIET)
 endforeach()
 list(GET builds 0 first)
 list(GET builds 1 second)
 foreach(build ${builds})
-  run(python3 ${SOURCE_DIR}/cmake/release.py ${build} ${build}/dist)
+  run(python3 ${SOURCE_DIR}/cmake/release.py ${build} ${build}/dist QUIET)
 endforeach()
 file(SHA256 ${first}/dist/${ARCHIVE_NAME}.zip one)
 file(SHA256 ${second}/dist/${ARCHIVE_NAME}.zip two)
