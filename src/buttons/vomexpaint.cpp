@@ -134,7 +134,7 @@ void DrawBevel(HDC dc, UINT state, int W, int H)
 }
 
 // What of the button a change of state flags alters. Where the parts stand
-// apart (PartsStandApart) and none of their positions depends on the state,
+// apart (PartsOverlap) and none of their positions depends on the state,
 // drawing only these over the last image gives what a whole painting gives: pressing turns the
 // bevel, the default frame is the outer outline, and disabling grays the
 // picture. Anything else, the viewer, and a button whose layout was not
@@ -186,31 +186,39 @@ int DrawPicture(HWND window, HDC dc, ButtonBlock& b, UINT state, bool pictureMod
     return realized == static_cast<int>(GDI_ERROR) ? 0 : realized;
 }
 
-// The parts stand apart when caption and picture lie inside outlines and
-// bevel and do not meet; only then is one of them drawn again alone. At 96
-// DPI a picture taller or wider than the interior covers the bevel's inner
-// rows (above it the picture is clipped to the interior); two caption lines
-// in a low button, or a caption wider than the button, reach over the frame
-// and the picture.
-bool PartsStandApart(HWND window, const ButtonData& b, int W, int H)
+bool Inside(const RECT& r, const RECT& in)
+{
+    return r.left >= in.left && r.top >= in.top && r.right <= in.right && r.bottom <= in.bottom;
+}
+
+// How the parts lie. At 96 DPI a picture taller or wider than the interior
+// covers the bevel's inner rows (above it the picture is clipped to the
+// interior): after the frame alone it is drawn again, as a whole painting
+// draws it. A caption that reaches over the frame (two lines in a low
+// button, one wider than the button) or meets the picture needs a whole
+// painting, which draws it last.
+enum class Overlap { None, PictureOverFrame, Caption };
+
+Overlap PartsOverlap(HWND window, const ButtonData& b, int W, int H)
 {
     const RECT in = Interior(W, H);
     const RECT caption = CaptionRect(b, H);
-    if (caption.left < in.left || caption.top < in.top || caption.right > in.right || caption.bottom > in.bottom)
-        return false;
+    if (!Inside(caption, in))
+        return Overlap::Caption;
     BITMAP bm{};
     const int bw = PictureWidth(window, b, &bm);
     if (!bw)
-        return true;
+        return Overlap::None;
     const int bh = bm.bmHeight * PictureFactorOf(window, bm);
     const int y = (H - bh) / 2;
     RECT picture{b.pictureX, y, b.pictureX + bw, y + bh};
+    const bool overFrame = ScreenDpi <= kBaseDpi && !Inside(picture, in);
     if (ScreenDpi > kBaseDpi)
         IntersectRect(&picture, &picture, &in);
-    else if (picture.left < in.left || picture.top < in.top || picture.right > in.right || picture.bottom > in.bottom)
-        return false;
     RECT meet;
-    return !IntersectRect(&meet, &picture, &caption);
+    if (IntersectRect(&meet, &picture, &caption))
+        return Overlap::Caption;
+    return overFrame ? Overlap::PictureOverFrame : Overlap::None;
 }
 
 void DrawCaption(HDC dc, const char* text, RECT caption)
@@ -232,8 +240,13 @@ int PaintButton(HWND window, ButtonBlock& block, HDC dc, UINT changed)
     GetClientRect(window, &client);
     const int W = client.right, H = client.bottom;
     ButtonParts parts = PartsToPaint(changed, pictureMode, b.textX != 0 && b.textSize != 0);
-    if (!parts.caption && !PartsStandApart(window, b, W, H))
-        parts = PartsToPaint(kWholeLook, pictureMode, true);
+    if (!parts.caption) {
+        const Overlap overlap = PartsOverlap(window, b, W, H);
+        if (overlap == Overlap::Caption)
+            parts = PartsToPaint(kWholeLook, pictureMode, true);
+        else if (overlap == Overlap::PictureOverFrame)
+            parts.picture = true;
+    }
     if (!parts.picture && !parts.caption) {
         // Frame and bevel need neither text nor font nor picture.
         if (parts.outlines)
